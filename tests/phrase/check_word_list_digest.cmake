@@ -1,0 +1,10 @@
+# cmake -DPRINTER=<print_word_list> -DEXPECTED=<sha256> -P check_word_list_digest.cmake
+execute_process(COMMAND "${PRINTER}" OUTPUT_VARIABLE printed RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${PRINTER} failed: ${status}")
+endif()
+string(SHA256 actual "${printed}")
+if(NOT actual STREQUAL EXPECTED)
+    message(FATAL_ERROR "The compiled word list has SHA-256 ${actual}, expected ${EXPECTED}.")
+endif()
+message(STATUS "The compiled word list has SHA-256 ${actual}.")

@@ -1,0 +1,153 @@
+#include "phrase/sampler.h"
+#include "phrase/wordlist.h"
+#include "scripted_source.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vantre {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using testing::ScriptedSource;
+
+std::vector<std::string> wordsAt(const std::array<std::size_t, kSampleSize>& indexes) {
+    std::vector<std::string> words;
+    for (const std::size_t index : indexes) {
+        words.emplace_back(bip39EnglishWords()[index]);
+    }
+    return words;
+}
+
+TEST(SampleIndexes, ScriptedDrawsGiveTheWordsAlgorithmRPromises) {
+    const struct {
+        const char* name;
+        std::function<std::size_t(std::size_t)> drawUpTo;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"every draw is its own index, so nothing is replaced",
+         [](std::size_t i) { return i; },
+         {"abandon", "ability", "able", "about", "above", "absent", "absorb", "abstract", "absurd",
+          "abuse", "access", "accident"}},
+        {"every draw is 0, so the last word ends up first",
+         [](std::size_t) { return std::size_t{0}; },
+         {"zoo", "ability", "able", "about", "above", "absent", "absorb", "abstract", "absurd",
+          "abuse", "access", "accident"}},
+        {"draw i mod 12: position p keeps the last index congruent to p",
+         [](std::size_t i) { return i % kSampleSize; },
+         {"yellow", "you", "young", "youth", "zebra", "zero", "zone", "zoo", "write", "wrong",
+          "yard", "year"}},
+        {"a few words replaced and then one replaced again",
+         [](std::size_t i) -> std::size_t {
+             switch (i) {
+             case 12:
+                 return 5; // "account" replaces "absent"
+             case 100:
+                 return 11; // "arrive" replaces "accident"
+             case 101:
+                 return 5; // "arrow" replaces "account"
+             case 2047:
+                 return 0; // "zoo" replaces "abandon"
+             default:
+                 return i;
+             }
+         },
+         {"zoo", "ability", "able", "about", "above", "arrow", "absorb", "abstract", "absurd",
+          "abuse", "access", "arrive"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(wordsAt(sampleIndexes(kWordCount, c.drawUpTo)), ElementsAreArray(c.words))
+            << c.name;
+    }
+}
+
+TEST(SampleIndexes, DrawsOnceForEveryIndexFromTwelveToTheEndInOrder) {
+    std::vector<std::size_t> bounds;
+    (void)sampleIndexes(kWordCount, [&](std::size_t i) {
+        bounds.push_back(i);
+        return i;
+    });
+    ASSERT_EQ(bounds.size(), 2036u);
+    for (std::size_t n = 0; n < bounds.size(); ++n) {
+        ASSERT_EQ(bounds[n], n + kSampleSize);
+    }
+}
+
+TEST(GetList, ReadsOneBufferForAGenerationAndMapsItsWords) {
+    // A word of all ones maps to the top of every range: r = i, nothing is replaced.
+    ScriptedSource source({std::byte{0xff}});
+    const std::vector<std::string_view> before(bip39EnglishWords().begin(),
+                                               bip39EnglishWords().end());
+
+    const auto words = getList(bip39EnglishWords(), source);
+
+    EXPECT_THAT(words, ElementsAre("abandon", "ability", "able", "about", "above", "absent",
+                                   "absorb", "abstract", "absurd", "abuse", "access", "accident"));
+    EXPECT_EQ(source.requests().size(), 1u) << "one request to the source per generation";
+    EXPECT_GE(source.requests().front(), 2036u * 2u) << "a 16-bit word for every draw";
+    EXPECT_TRUE(std::ranges::equal(before, bip39EnglishWords())) << "the list is unchanged";
+}
+
+TEST(GetList, TakesSpareWordsForRejectedOnesAndReadsMoreWhenTheyRunOut) {
+    // The first request is all zero words. A zero word is rejected for every range that does
+    // not divide 2^16 (65536 mod range surplus words, 0 among them) and stands for r = 0 in the
+    // others, the powers of two. So every draw but those eats a spare, the spares run out, and
+    // the refills deliver all-ones words (r = i). The last power-of-two range is 2048: "zoo"
+    // ends up first, and no other word is replaced.
+    ScriptedSource source({std::byte{0x00}, std::byte{0xff}});
+
+    const auto words = getList(bip39EnglishWords(), source);
+
+    EXPECT_THAT(words, ElementsAre("zoo", "ability", "able", "about", "above", "absent", "absorb",
+                                   "abstract", "absurd", "abuse", "access", "accident"));
+    ASSERT_GT(source.requests().size(), 2u);
+    const std::vector<std::size_t> refills(source.requests().begin() + 1, source.requests().end());
+    EXPECT_THAT(refills, ::testing::Each(refills.front()));
+    EXPECT_LT(refills.front(), source.requests().front());
+}
+
+TEST(GetList, FailsWithTheSourceMessageWhenTheSourceFails) {
+    const struct {
+        const char* name;
+        std::vector<ScriptedSource::Step> script;
+    } cases[] = {
+        {"on the first request", {std::nullopt}},
+        {"on a refill after rejected words", {std::byte{0x00}, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        ScriptedSource source(c.script);
+        try {
+            (void)getList(bip39EnglishWords(), source);
+            ADD_FAILURE() << "no exception " << c.name;
+        } catch (const RandomSourceError& error) {
+            EXPECT_STREQ(error.what(), ScriptedSource::kFailure) << c.name;
+        }
+    }
+}
+
+TEST(GetList, ReturnsAShortListWholeWithoutDrawing) {
+    const std::vector<std::string_view> shortList{"one", "two", "three"};
+    ScriptedSource source({std::nullopt});
+
+    EXPECT_THAT(getList(shortList, source), ElementsAre("one", "two", "three"));
+    EXPECT_THAT(getList({}, source), ::testing::IsEmpty());
+    EXPECT_TRUE(source.requests().empty());
+}
+
+TEST(GetList, RefusesAListLongerThanItsDrawsCanCover) {
+    const std::vector<std::string_view> tooLong(kMaxListSize + 1, "word");
+    ScriptedSource source({std::byte{0xff}});
+
+    EXPECT_THAT([&] { (void)getList(tooLong, source); },
+                ::testing::ThrowsMessage<std::length_error>(HasSubstr("65537")));
+    EXPECT_TRUE(source.requests().empty());
+}
+
+} // namespace
+} // namespace vantre
