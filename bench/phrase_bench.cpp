@@ -22,7 +22,8 @@ using namespace vantre;
 // Counts the bytes a generation asks of the system source, so the floor reads as many.
 class CountingSource final : public RandomSource {
 public:
-    void fill(std::span<std::byte> bytes) override {
+    void fill(std::span<std::byte> bytes) override
+    {
         m_bytes += bytes.size();
         m_system.fill(bytes);
     }
@@ -33,7 +34,8 @@ private:
     std::size_t m_bytes = 0;
 };
 
-std::size_t bytesPerGeneration() {
+std::size_t bytesPerGeneration()
+{
     constexpr int kGenerations = 10'000;
     CountingSource source;
     for (int i = 0; i < kGenerations; ++i) {
@@ -42,14 +44,16 @@ std::size_t bytesPerGeneration() {
     return (source.bytes() + kGenerations / 2) / kGenerations;
 }
 
-void phrase(benchmark::State& state) {
+void phrase(benchmark::State& state)
+{
     OsRandomSource source;
     for (auto _ : state) {
         benchmark::DoNotOptimize(joinPhrase(getList(bip39EnglishWords(), source)));
     }
 }
 
-void systemSourceFloor(benchmark::State& state) {
+void systemSourceFloor(benchmark::State& state)
+{
     OsRandomSource source;
     std::vector<std::byte> bytes(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -60,7 +64,8 @@ void systemSourceFloor(benchmark::State& state) {
 
 // `token` picks the device: "default" is what a naive program gets (libstdc++ takes the CPU's
 // RDRAND instruction where it exists), "/dev/urandom" reads the kernel for every draw.
-void naiveRandomDevice(benchmark::State& state, const char* token) {
+void naiveRandomDevice(benchmark::State& state, const char* token)
+{
     std::random_device device(token);
     const auto words = bip39EnglishWords();
     for (auto _ : state) {
@@ -78,7 +83,8 @@ void naiveRandomDevice(benchmark::State& state, const char* token) {
 // Keeps each benchmark's time per iteration for the ratios printed at the end.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
@@ -87,7 +93,8 @@ public:
         }
     }
 
-    void printRatios() const {
+    void printRatios() const
+    {
         const auto timeOf = [this](const char* name) { return m_microseconds.at(name); };
         std::printf("\nphrase / systemSourceFloor = %.2f  (target <= 1.30)\n",
                     timeOf("phrase") / timeOf("systemSourceFloor"));
@@ -103,7 +110,8 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const auto floorBytes = static_cast<std::int64_t>(bytesPerGeneration());
     std::printf("bytes read from the system source per phrase: %lld\n",
                 static_cast<long long>(floorBytes));

@@ -2,7 +2,8 @@
 
 namespace vantre {
 
-std::string joinPhrase(std::span<const std::string> words) {
+std::string joinPhrase(std::span<const std::string> words)
+{
     std::string phrase;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0) {

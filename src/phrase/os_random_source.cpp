@@ -21,7 +21,8 @@ namespace vantre {
 
 #if defined(_WIN32)
 
-void OsRandomSource::fill(std::span<std::byte> bytes) {
+void OsRandomSource::fill(std::span<std::byte> bytes)
+{
     while (!bytes.empty()) {
         const auto chunk = std::min<std::size_t>(bytes.size(), ULONG_MAX);
         const NTSTATUS status =
@@ -37,14 +38,16 @@ void OsRandomSource::fill(std::span<std::byte> bytes) {
 
 #elif defined(__APPLE__)
 
-void OsRandomSource::fill(std::span<std::byte> bytes) {
+void OsRandomSource::fill(std::span<std::byte> bytes)
+{
     // arc4random_buf cannot fail.
     arc4random_buf(bytes.data(), bytes.size());
 }
 
 #else
 
-void OsRandomSource::fill(std::span<std::byte> bytes) {
+void OsRandomSource::fill(std::span<std::byte> bytes)
+{
     // getrandom may return fewer bytes than asked (large requests, signals) and may be
     // interrupted before it returns any.
     while (!bytes.empty()) {

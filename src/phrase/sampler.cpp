@@ -19,9 +19,12 @@ class SpareWords {
 public:
     SpareWords(RandomSource& source, std::span<std::uint16_t> words)
         : m_source(source)
-        , m_words(words) {}
+        , m_words(words)
+    {
+    }
 
-    std::uint16_t operator()() {
+    std::uint16_t operator()()
+    {
         if (m_next == m_words.size()) {
             m_source.fill(std::as_writable_bytes(m_words));
             m_next = 0;
@@ -37,7 +40,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> getList(std::span<const std::string_view> words, RandomSource& source) {
+std::vector<std::string> getList(std::span<const std::string_view> words, RandomSource& source)
+{
     if (words.size() > kMaxListSize) {
         throw std::length_error("getList: a list of " + std::to_string(words.size()) +
                                 " words is longer than " + std::to_string(kMaxListSize));

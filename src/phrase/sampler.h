@@ -27,7 +27,8 @@ inline constexpr std::size_t kMaxListSize = std::size_t{1} << 16;
 /// Requires listSize >= kSampleSize.
 template <class DrawUpTo>
 [[nodiscard]] constexpr std::array<std::size_t, kSampleSize> sampleIndexes(std::size_t listSize,
-                                                                           DrawUpTo&& drawUpTo) {
+                                                                           DrawUpTo&& drawUpTo)
+{
     std::array<std::size_t, kSampleSize> picked{};
     std::iota(picked.begin(), picked.end(), std::size_t{0});
     for (std::size_t i = kSampleSize; i < listSize; ++i) {

@@ -8,9 +8,15 @@ namespace vantre {
 
 namespace detail {
 template <std::unsigned_integral Word> struct DoubleWidth;
-template <> struct DoubleWidth<std::uint8_t> { using type = std::uint16_t; };
-template <> struct DoubleWidth<std::uint16_t> { using type = std::uint32_t; };
-template <> struct DoubleWidth<std::uint32_t> { using type = std::uint64_t; };
+template <> struct DoubleWidth<std::uint8_t> {
+    using type = std::uint16_t;
+};
+template <> struct DoubleWidth<std::uint16_t> {
+    using type = std::uint32_t;
+};
+template <> struct DoubleWidth<std::uint32_t> {
+    using type = std::uint64_t;
+};
 } // namespace detail
 
 /// A uniform integer in [0, range) made from uniformly random words by Lemire's
@@ -20,7 +26,8 @@ template <> struct DoubleWidth<std::uint32_t> { using type = std::uint64_t; };
 /// [1, 2^bits], where bits is the width of Word.
 template <std::unsigned_integral Word, std::invocable NextWord>
 [[nodiscard]] constexpr std::uint32_t uniformBelow(std::uint32_t range, Word firstWord,
-                                                   NextWord&& nextWord) {
+                                                   NextWord&& nextWord)
+{
     using Wide = typename detail::DoubleWidth<Word>::type;
     constexpr int kBits = std::numeric_limits<Word>::digits;
     constexpr Wide kLowMask = static_cast<Wide>((Wide{1} << kBits) - 1);

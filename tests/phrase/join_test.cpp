@@ -7,7 +7,8 @@
 namespace vantre {
 namespace {
 
-TEST(JoinPhrase, PutsOneCommaBetweenNeighboursAndNothingAround) {
+TEST(JoinPhrase, PutsOneCommaBetweenNeighboursAndNothingAround)
+{
     const struct {
         std::vector<std::string> words;
         std::string phrase;

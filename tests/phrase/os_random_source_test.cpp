@@ -8,7 +8,8 @@
 namespace vantre {
 namespace {
 
-TEST(OsRandomSource, FillsRequestsOfEverySize) {
+TEST(OsRandomSource, FillsRequestsOfEverySize)
+{
     OsRandomSource source;
     // Past 256 bytes getrandom may return short reads; 32 MiB exceeds what one call returns.
     for (const std::size_t size : {0u, 1u, 255u, 256u, 257u, 4200u, 1u << 20, 33u << 20}) {

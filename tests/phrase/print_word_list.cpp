@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-int main() {
+int main()
+{
     for (const std::string_view word : vantre::bip39EnglishWords()) {
         std::fwrite(word.data(), 1, word.size(), stdout);
         std::fputc('\n', stdout);

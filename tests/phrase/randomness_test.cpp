@@ -27,14 +27,16 @@ struct Tally {
     std::map<std::size_t, std::set<std::size_t>> positions;
 };
 
-std::size_t indexOf(const std::string& word) {
+std::size_t indexOf(const std::string& word)
+{
     const auto words = bip39EnglishWords();
     const auto found = std::ranges::lower_bound(words, word);
     return found != words.end() && *found == word ? std::size_t(found - words.begin()) : kWordCount;
 }
 
 // Draws kGenerations phrases, checking each one's form as it goes.
-Tally drawPhrases() {
+Tally drawPhrases()
+{
     OsRandomSource source;
     Tally tally;
     for (std::size_t generation = 0; generation < kGenerations; ++generation) {
@@ -65,12 +67,14 @@ Tally drawPhrases() {
 
 // Upper quantile of the chi-square distribution with `degrees` degrees of freedom at `z`
 // standard deviations (Wilson-Hilferty; accurate to well under 1% at these sizes).
-double chiSquareQuantile(double degrees, double z) {
+double chiSquareQuantile(double degrees, double z)
+{
     const double a = 2.0 / (9.0 * degrees);
     return degrees * std::pow(1.0 - a + z * std::sqrt(a), 3);
 }
 
-TEST(Randomness, PhrasesFromTheSystemSourceAreUniformAndKeepThePositionRule) {
+TEST(Randomness, PhrasesFromTheSystemSourceAreUniformAndKeepThePositionRule)
+{
     const Tally tally = drawPhrases();
     ASSERT_FALSE(HasFailure());
 

@@ -17,7 +17,8 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using testing::ScriptedSource;
 
-std::vector<std::string> wordsAt(const std::array<std::size_t, kSampleSize>& indexes) {
+std::vector<std::string> wordsAt(const std::array<std::size_t, kSampleSize>& indexes)
+{
     std::vector<std::string> words;
     for (const std::size_t index : indexes) {
         words.emplace_back(bip39EnglishWords()[index]);
@@ -25,7 +26,8 @@ std::vector<std::string> wordsAt(const std::array<std::size_t, kSampleSize>& ind
     return words;
 }
 
-TEST(SampleIndexes, ScriptedDrawsGiveTheWordsAlgorithmRPromises) {
+TEST(SampleIndexes, ScriptedDrawsGiveTheWordsAlgorithmRPromises)
+{
     const struct {
         const char* name;
         std::function<std::size_t(std::size_t)> drawUpTo;
@@ -67,7 +69,8 @@ TEST(SampleIndexes, ScriptedDrawsGiveTheWordsAlgorithmRPromises) {
     }
 }
 
-TEST(SampleIndexes, DrawsOnceForEveryIndexFromTwelveToTheEndInOrder) {
+TEST(SampleIndexes, DrawsOnceForEveryIndexFromTwelveToTheEndInOrder)
+{
     std::vector<std::size_t> bounds;
     (void)sampleIndexes(kWordCount, [&](std::size_t i) {
         bounds.push_back(i);
@@ -79,7 +82,8 @@ TEST(SampleIndexes, DrawsOnceForEveryIndexFromTwelveToTheEndInOrder) {
     }
 }
 
-TEST(GetList, ReadsOneBufferForAGenerationAndMapsItsWords) {
+TEST(GetList, ReadsOneBufferForAGenerationAndMapsItsWords)
+{
     // A word of all ones maps to the top of every range: r = i, nothing is replaced.
     ScriptedSource source({std::byte{0xff}});
     const std::vector<std::string_view> before(bip39EnglishWords().begin(),
@@ -94,7 +98,8 @@ TEST(GetList, ReadsOneBufferForAGenerationAndMapsItsWords) {
     EXPECT_TRUE(std::ranges::equal(before, bip39EnglishWords())) << "the list is unchanged";
 }
 
-TEST(GetList, TakesSpareWordsForRejectedOnesAndReadsMoreWhenTheyRunOut) {
+TEST(GetList, TakesSpareWordsForRejectedOnesAndReadsMoreWhenTheyRunOut)
+{
     // The first request is all zero words. A zero word is rejected for every range that does
     // not divide 2^16 (65536 mod range surplus words, 0 among them) and stands for r = 0 in the
     // others, the powers of two. So every draw but those eats a spare, the spares run out, and
@@ -112,7 +117,8 @@ TEST(GetList, TakesSpareWordsForRejectedOnesAndReadsMoreWhenTheyRunOut) {
     EXPECT_LT(refills.front(), source.requests().front());
 }
 
-TEST(GetList, FailsWithTheSourceMessageWhenTheSourceFails) {
+TEST(GetList, FailsWithTheSourceMessageWhenTheSourceFails)
+{
     const struct {
         const char* name;
         std::vector<ScriptedSource::Step> script;
@@ -131,7 +137,8 @@ TEST(GetList, FailsWithTheSourceMessageWhenTheSourceFails) {
     }
 }
 
-TEST(GetList, ReturnsAShortListWholeWithoutDrawing) {
+TEST(GetList, ReturnsAShortListWholeWithoutDrawing)
+{
     const std::vector<std::string_view> shortList{"one", "two", "three"};
     ScriptedSource source({std::nullopt});
 
@@ -140,7 +147,8 @@ TEST(GetList, ReturnsAShortListWholeWithoutDrawing) {
     EXPECT_TRUE(source.requests().empty());
 }
 
-TEST(GetList, RefusesAListLongerThanItsDrawsCanCover) {
+TEST(GetList, RefusesAListLongerThanItsDrawsCanCover)
+{
     const std::vector<std::string_view> tooLong(kMaxListSize + 1, "word");
     ScriptedSource source({std::byte{0xff}});
 

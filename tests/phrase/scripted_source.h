@@ -19,9 +19,12 @@ public:
     using Step = std::optional<std::byte>;
 
     explicit ScriptedSource(std::vector<Step> script)
-        : m_script(std::move(script)) {}
+        : m_script(std::move(script))
+    {
+    }
 
-    void fill(std::span<std::byte> bytes) override {
+    void fill(std::span<std::byte> bytes) override
+    {
         m_requests.push_back(bytes.size());
         const Step& step = m_script[std::min(m_requests.size(), m_script.size()) - 1];
         if (!step) {

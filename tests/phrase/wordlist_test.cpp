@@ -9,7 +9,8 @@
 namespace vantre {
 namespace {
 
-TEST(WordList, HoldsThePublishedEntriesAtTheirIndexes) {
+TEST(WordList, HoldsThePublishedEntriesAtTheirIndexes)
+{
     const auto words = bip39EnglishWords();
     ASSERT_EQ(words.size(), 2048u);
 
@@ -27,7 +28,8 @@ TEST(WordList, HoldsThePublishedEntriesAtTheirIndexes) {
     }
 }
 
-TEST(WordList, IsSortedLowercaseAndDistinctInItsFirstFourLetters) {
+TEST(WordList, IsSortedLowercaseAndDistinctInItsFirstFourLetters)
+{
     const auto words = bip39EnglishWords();
     EXPECT_TRUE(std::ranges::is_sorted(words));
 

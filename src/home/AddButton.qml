@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// A regular floating action button showing the "add" icon, with its tooltip on hover and on a
+// long press.
+RoundButton {
+    id: button
+
+    property bool held: false
+
+    width: 56
+    height: 56
+    radius: width / 2
+    topInset: 0
+    bottomInset: 0
+    leftInset: 0
+    rightInset: 0
+    padding: 0
+    highlighted: true
+    Material.elevation: 6
+
+    Accessible.name: ToolTip.text
+    ToolTip.text: "Increment"
+    ToolTip.delay: 500
+    ToolTip.visible: hovered || held
+
+    onPressAndHold: held = true
+    onReleased: held = false
+    onCanceled: held = false
+
+    // The "add" icon: a 14 x 14 plus of 2-pixel strokes.
+    contentItem: Item {
+        Rectangle {
+            anchors.centerIn: parent
+            width: 14
+            height: 2
+            color: "white"
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 2
+            height: 14
+            color: "white"
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Vantre.Home
+
+Page {
+    id: page
+
+    required title
+
+    header: ToolBar {
+        Material.foreground: "white"
+
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            width: parent.width - 2 * x
+            elide: Text.ElideRight
+            font.pixelSize: 20
+            font.weight: Font.Medium
+            text: page.title
+        }
+    }
+
+    MyHomePageState {
+        id: homeState
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: 0
+
+        Label {
+            objectName: "caption"
+            Layout.alignment: Qt.AlignHCenter
+            text: "Tap the text to copy"
+        }
+
+        PhraseRow {
+            objectName: "phraseRow"
+            Layout.fillWidth: true
+            phrase: homeState.phrase
+        }
+    }
+
+    AddButton {
+        objectName: "addButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        onClicked: homeState._incrementCounter()
+    }
+}

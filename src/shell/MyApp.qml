@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Vantre.Home
+
+// The application shell: a light Material theme from the blue palette, and the home page.
+ApplicationWindow {
+    id: shell
+
+    // The application's title, shown by the home page's app bar.
+    required property string applicationTitle
+
+    visible: true
+
+    Material.theme: Material.Light
+    Material.primary: Material.Blue
+    Material.accent: Material.Blue
+
+    MyHomePage {
+        anchors.fill: parent
+        title: shell.applicationTitle
+    }
+}

@@ -1,0 +1,38 @@
+#include "shell/errorguard.h"
+
+#include <QDebug>
+#include <QQmlEngine>
+#include <QQmlError>
+
+#include <exception>
+
+namespace vantre {
+
+void reportUncaughtError(const QString& text)
+{
+    qCritical().noquote() << text;
+}
+
+void guardEngine(QQmlEngine& engine)
+{
+    engine.setOutputWarningsToStandardError(false);
+    QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors) {
+            reportUncaughtError(error.description());
+        }
+    });
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QGuiApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        reportUncaughtError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        reportUncaughtError(QStringLiteral("unknown error"));
+    }
+    return false;
+}
+
+} // namespace vantre

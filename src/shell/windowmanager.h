@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFuture>
+#include <QSize>
+
+namespace vantre {
+
+/// The desktop window manager as start-up uses it. Every request completes asynchronously.
+class WindowManager {
+public:
+    virtual ~WindowManager() = default;
+
+    /// Readies the window manager to take the other requests.
+    [[nodiscard]] virtual QFuture<void> initialise() = 0;
+
+    /// Completes once the application's window exists and can be shown, after bringing it out
+    /// of full-screen, maximised or minimised state into its normal state.
+    [[nodiscard]] virtual QFuture<void> waitUntilReadyToShow() = 0;
+
+    /// Gives the window `size` in logical pixels, keeping its position, without animation;
+    /// completes once the window has that size.
+    virtual QFuture<void> setSize(QSize size) = 0;
+
+protected:
+    WindowManager() = default;
+    WindowManager(const WindowManager&) = default;
+    WindowManager& operator=(const WindowManager&) = default;
+};
+
+} // namespace vantre
