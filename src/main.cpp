@@ -31,7 +31,8 @@ int main(int argc, char* argv[])
     vantre::setUpDesktopWindow(vantre::currentOperatingSystem(), windowManager, &app);
 
     vantre::guardEngine(engine);
-    engine.setInitialProperties({{QStringLiteral("applicationTitle"), QVariant(kApplicationTitle)}});
+    engine.setInitialProperties(
+        {{QStringLiteral("applicationTitle"), QVariant(kApplicationTitle)}});
     engine.load(QUrl(QStringLiteral("qrc:/Vantre/Shell/MyApp.qml")));
     if (engine.rootObjects().isEmpty()) {
         return EXIT_FAILURE;

@@ -27,7 +27,7 @@ void MyHomePageState::_incrementCounter()
     } catch (const std::exception& error) {
         // An exception must not unwind through the QML engine; hand the script its text.
         if (QJSEngine* engine = qjsEngine(this)) {
-            engine->throwError(QJSValue(QString::fromUtf8(error.what())));
+            engine->throwError(engine->toScriptValue(QString::fromUtf8(error.what())));
             return;
         }
         throw;

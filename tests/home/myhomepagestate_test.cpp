@@ -1,0 +1,91 @@
+#include "home/myhomepagestate.h"
+#include "phrase/scripted_source.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vantre;
+using vantre::testing::ScriptedSource;
+
+class MyHomePageStateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheWholeListAndNoPhrase()
+    {
+        MyHomePageState state;
+        QCOMPARE(state.wordList().size(), std::size_t{2048});
+        QVERIFY(state.pickedWords().isEmpty());
+        QCOMPARE(state.phrase(), QString());
+    }
+
+    void eachGenerationReplacesWordsAndPhraseTogether()
+    {
+        // All-ones words draw r = i every time: the first twelve words of the list.
+        ScriptedSource source({std::byte{0xff}});
+        MyHomePageState state(source);
+        QSignalSpy changed(&state, &MyHomePageState::phraseChanged);
+        QVERIFY(changed.isValid());
+
+        state._incrementCounter();
+
+        const QStringList firstTwelve{"abandon", "ability", "able",   "about",
+                                      "above",   "absent",  "absorb", "abstract",
+                                      "absurd",  "abuse",   "access", "accident"};
+        QCOMPARE(state.pickedWords(), firstTwelve);
+        QCOMPARE(state.phrase(), firstTwelve.join(QLatin1Char(',')));
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void realSourceGivesTwelveDistinctListWords()
+    {
+        MyHomePageState state;
+        state._incrementCounter();
+        const QString first = state.phrase();
+        state._incrementCounter();
+
+        QCOMPARE(state.pickedWords().size(), 12);
+        QCOMPARE(QSet<QString>(state.pickedWords().begin(), state.pickedWords().end()).size(), 12);
+        QCOMPARE(state.phrase(), state.pickedWords().join(QLatin1Char(',')));
+        // Two phrases alike would take a 1 in 2048-choose-12 (about 10^29) chance.
+        QVERIFY(state.phrase() != first);
+    }
+
+    void failedSourceChangesNothing()
+    {
+        ScriptedSource source({std::byte{0xff}, std::nullopt});
+        MyHomePageState state(source);
+        state._incrementCounter();
+        const QStringList words = state.pickedWords();
+        const QString phrase = state.phrase();
+        QSignalSpy changed(&state, &MyHomePageState::phraseChanged);
+
+        QVERIFY_THROWS_EXCEPTION(RandomSourceError, state._incrementCounter());
+
+        QCOMPARE(state.pickedWords(), words);
+        QCOMPARE(state.phrase(), phrase);
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void failureCalledFromScriptIsThrownIntoTheScriptAsItsText()
+    {
+        ScriptedSource source({std::nullopt});
+        MyHomePageState state(source);
+        QQmlEngine engine;
+        QQmlEngine::setContextForObject(&state, engine.rootContext());
+        QJSEngine::setObjectOwnership(&state, QJSEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("homeState"), engine.newQObject(&state));
+
+        const QJSValue thrown = engine.evaluate(
+            QStringLiteral("(function() { try { homeState._incrementCounter(); return 'no throw'; }"
+                           " catch (error) { return error; } })()"));
+
+        QCOMPARE(thrown.toString(), QString::fromLatin1(ScriptedSource::kFailure));
+        QCOMPARE(state.phrase(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(MyHomePageStateTest)
+#include "myhomepagestate_test.moc"

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtTest
+import Vantre.Home
+
+Item {
+    id: root
+
+    width: 385
+    height: 835
+
+    Component {
+        id: pageComponent
+
+        MyHomePage {
+            width: root.width
+            height: root.height
+            title: "Vantre"
+        }
+    }
+
+    Component {
+        id: rowComponent
+
+        PhraseRow {
+            width: root.width
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        readonly property var phrasePattern: /^[a-z]{3,8}(,[a-z]{3,8}){11}$/
+
+        function findByName(item, name) {
+            if (item.objectName === name)
+                return item;
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findByName(item.children[i], name);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
+        function createPage() {
+            const page = createTemporaryObject(pageComponent, root);
+            verify(page);
+            waitForRendering(page);
+            return page;
+        }
+
+        function verifyPhrase(phrase) {
+            verify(phrasePattern.test(phrase), phrase);
+            const words = phrase.split(",");
+            compare(new Set(words).size, 12, phrase);
+        }
+
+        function init() {
+            failOnWarning(/.?/);
+        }
+
+        function test_startsWithTitleCaptionAndAnEmptyTappableRow() {
+            const page = createPage();
+            compare(page.title, "Vantre");
+            compare(findByName(page, "caption").text, "Tap the text to copy");
+            const row = findByName(page, "phraseRow");
+            compare(row.phrase, "");
+            verify(row.visible && row.enabled);
+            verify(row.height > 0);
+            compare(row.width, page.width);
+        }
+
+        function test_eachPressShowsANewPhrase() {
+            const page = createPage();
+            const row = findByName(page, "phraseRow");
+            const button = findByName(page, "addButton");
+            let previous = "";
+            for (let press = 0; press < 3; ++press) {
+                mouseClick(button);
+                verifyPhrase(row.phrase);
+                verify(row.phrase !== previous);
+                previous = row.phrase;
+            }
+        }
+
+        function test_addButtonIsARegularFabInTheBottomTrailingCorner() {
+            const page = createPage();
+            const button = findByName(page, "addButton");
+            compare(button.width, 56);
+            compare(button.height, 56);
+            const corner = button.mapToItem(page, button.width, button.height);
+            compare(corner.x, page.width - 16);
+            compare(corner.y, page.height - 16);
+            verify(button.enabled);
+        }
+
+        function test_tooltip_data() {
+            return [{
+                    "tag": "on hover",
+                    "longPress": false
+                }, {
+                    "tag": "on a long press",
+                    "longPress": true
+                }];
+        }
+
+        function test_tooltip(data) {
+            const page = createPage();
+            const button = findByName(page, "addButton");
+            const clicked = createTemporaryObject(spyComponent, testCase, {
+                    "target": button,
+                    "signalName": "clicked"
+                });
+            verify(clicked.valid);
+            compare(button.ToolTip.text, "Increment");
+            if (data.longPress) {
+                // A finger: no hover, only the long press can show the tooltip.
+                const held = createTemporaryObject(spyComponent, testCase, {
+                        "target": button,
+                        "signalName": "pressAndHold"
+                    });
+                const touch = touchEvent(button);
+                touch.press(0, button).commit();
+                held.wait();
+                tryCompare(button.ToolTip, "visible", true);
+                touch.release(0, button).commit();
+                compare(clicked.count, 0, "a long press does not add a phrase");
+            } else {
+                mouseMove(button);
+                tryCompare(button.ToolTip, "visible", true);
+            }
+        }
+
+        function test_longestPhraseWrapsAndStaysWhole() {
+            const words = ["abstract", "accident", "airplane", "aluminum", "ancestor", "announce", "bachelor", "calendar", "carefree", "champion", "children", "daughter"];
+            const phrase = words.join(",");
+            compare(phrase.length, 107);
+            const row = createTemporaryObject(rowComponent, root, {
+                    "phrase": phrase
+                });
+            waitForRendering(row);
+            const label = row.contentItem;
+            verify(label.lineCount > 1, "wrapped onto " + label.lineCount + " line(s)");
+            verify(!label.truncated);
+            verify(label.contentWidth <= label.width);
+            verify(label.contentHeight <= label.height);
+            verify(row.height >= label.contentHeight + row.topPadding + row.bottomPadding);
+            verify(row.width <= root.width);
+            // Lines break after commas, never inside a word.
+            compare(label.text.replace(/\u200b/g, ""), phrase);
+        }
+
+        name: "MyHomePage"
+        when: windowShown
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {
+        }
+    }
+}

@@ -1,0 +1,107 @@
+#include "shell/errorguard.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace vantre;
+
+namespace {
+
+QStringList messages;
+
+void capture(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    messages << message;
+}
+
+// Throws from its event handler for the first event it gets, and counts every event.
+class ThrowingObject : public QObject {
+public:
+    int events = 0;
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User) {
+            return QObject::event(event);
+        }
+        if (++events == 1) {
+            throw std::runtime_error("the handler failed");
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+class ErrorGuardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        messages.clear();
+        m_previousHandler = qInstallMessageHandler(capture);
+    }
+
+    void cleanup() { qInstallMessageHandler(m_previousHandler); }
+
+    void handlerExceptionIsPrintedAndEventsGoOn()
+    {
+        ThrowingObject object;
+        QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+        QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+        QTRY_COMPARE(object.events, 2);
+
+        QCOMPARE(messages, QStringList{QStringLiteral("the handler failed")});
+    }
+
+    void qmlErrorIsPrintedAsItsTextAlone_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("an Error thrown by a handler")
+            << QByteArray("import QtQml\nQtObject { Component.onCompleted: { throw new "
+                          "Error(\"the script failed\") } }")
+            << QStringLiteral("Error: the script failed");
+        QTest::newRow("a string thrown by a handler")
+            << QByteArray("import QtQml\nQtObject { Component.onCompleted: { throw \"plain "
+                          "text\" } }")
+            << QStringLiteral("plain text");
+    }
+
+    void qmlErrorIsPrintedAsItsTextAlone()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, printed);
+        QQmlEngine engine;
+        guardEngine(engine);
+
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(QStringLiteral("qrc:/guarded.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+
+        QCOMPARE(messages, QStringList{printed});
+
+        // The engine keeps working afterwards.
+        QQmlComponent next(&engine);
+        next.setData("import QtQml\nQtObject { property int answer: 6 * 7 }", QUrl());
+        std::unique_ptr<QObject> nextObject(next.create());
+        QCOMPARE(nextObject->property("answer").toInt(), 42);
+    }
+
+private:
+    QtMessageHandler m_previousHandler = nullptr;
+};
+
+int main(int argc, char* argv[])
+{
+    GuardedApplication app(argc, argv);
+    ErrorGuardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "errorguard_test.moc"
