@@ -7,6 +7,8 @@ Page {
     id: page
 
     required title
+    // Where the copy confirmation goes: the application's messenger.
+    required property Messenger messenger
 
     header: ToolBar {
         Material.foreground: "white"
@@ -26,6 +28,12 @@ Page {
         id: homeState
     }
 
+    PhraseCopier {
+        id: copier
+
+        onCopied: page.messenger.showSnackbar("Text Copied!", 100)
+    }
+
     ColumnLayout {
         anchors.centerIn: parent
         width: parent.width
@@ -41,6 +49,7 @@ Page {
             objectName: "phraseRow"
             Layout.fillWidth: true
             phrase: homeState.phrase
+            onClicked: copier.copy(homeState.phrase)
         }
     }
 

@@ -18,5 +18,12 @@ ApplicationWindow {
     MyHomePage {
         anchors.fill: parent
         title: shell.applicationTitle
+        messenger: appMessenger
+    }
+
+    Messenger {
+        id: appMessenger
+
+        anchors.fill: parent
     }
 }

@@ -10,7 +10,7 @@ namespace vantre {
 
 void reportUncaughtError(const QString& text)
 {
-    qCritical().noquote() << text;
+    qWarning().noquote() << text;
 }
 
 void guardEngine(QQmlEngine& engine)

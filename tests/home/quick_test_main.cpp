@@ -1,13 +1,71 @@
 // Runs the QML tests of the home screen in the Material style, in US English, with the
 // application's QML modules linked in.
 
+#include "home/phrasecopier.h"
+
 #include <QLocale>
+#include <QPromise>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
+
+namespace {
+
+// Stands in for the system clipboard: keeps the text of the last completed write. While
+// `holding`, writes stay pending until release(); with `failing`, writes fail.
+class FakeClipboard : public QObject, public vantre::Clipboard {
+    Q_OBJECT
+    Q_PROPERTY(QString text MEMBER m_text NOTIFY textChanged)
+    Q_PROPERTY(bool holding MEMBER m_holding)
+    Q_PROPERTY(bool failing MEMBER m_failing)
+
+public:
+    QFuture<void> setText(const QString& text) override
+    {
+        auto write = std::make_shared<QPromise<void>>();
+        write->start();
+        m_pending.append({text, write});
+        if (!m_holding) {
+            release();
+        }
+        return write->future();
+    }
+
+    Q_INVOKABLE void reset()
+    {
+        m_text.clear();
+        m_holding = m_failing = false;
+        m_pending.clear();
+    }
+
+    Q_INVOKABLE void release()
+    {
+        for (auto& [text, write] : std::exchange(m_pending, {})) {
+            if (m_failing) {
+                write->setException(std::make_exception_ptr(
+                    vantre::ClipboardError("The clipboard did not take the text.")));
+            } else {
+                m_text = text;
+                emit textChanged();
+            }
+            write->finish();
+        }
+    }
+
+signals:
+    void textChanged();
+
+private:
+    QString m_text;
+    bool m_holding = false;
+    bool m_failing = false;
+    QList<std::pair<QString, std::shared_ptr<QPromise<void>>>> m_pending;
+};
+
+} // namespace
 
 class Setup : public QObject {
     Q_OBJECT
@@ -19,7 +77,15 @@ public slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        qmlRegisterSingletonInstance("VantreTest", 1, 0, "FakeClipboard", &m_clipboard);
+        vantre::PhraseCopier::useClipboard(&m_clipboard);
+    }
+
+private:
+    FakeClipboard m_clipboard;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(home, Setup)

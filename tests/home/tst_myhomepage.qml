@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtTest
 import Vantre.Home
+import VantreTest
 
 Item {
     id: root
@@ -16,7 +17,14 @@ Item {
             width: root.width
             height: root.height
             title: "Vantre"
+            messenger: appMessenger
         }
+    }
+
+    Messenger {
+        id: appMessenger
+
+        anchors.fill: parent
     }
 
     Component {
@@ -58,6 +66,71 @@ Item {
 
         function init() {
             failOnWarning(/.?/);
+            FakeClipboard.reset();
+            appMessenger.snackbar.close();
+            tryCompare(appMessenger.snackbar, "visible", false);
+        }
+
+        function tapRow(page) {
+            mouseClick(findByName(page, "phraseRow"));
+        }
+
+        function test_tapCopiesTheShownPhraseAndConfirms() {
+            const page = createPage();
+            const row = findByName(page, "phraseRow");
+            tapRow(page);
+            compare(FakeClipboard.text, "", "the empty row copies the empty text");
+            compare(appMessenger.snackbar.visible, true);
+            compare(appMessenger.snackbarText, "Text Copied!");
+            for (let press = 0; press < 2; ++press) {
+                tryCompare(appMessenger.snackbar, "visible", false, 1000);
+                mouseClick(findByName(page, "addButton"));
+                tapRow(page);
+                verifyPhrase(FakeClipboard.text);
+                compare(FakeClipboard.text, row.phrase, "the new phrase, exactly");
+            }
+        }
+
+        function test_confirmationOnlyOnceTheWriteIsDoneAndThenLeavesOnItsOwn() {
+            const page = createPage();
+            mouseClick(findByName(page, "addButton"));
+            FakeClipboard.holding = true;
+            tapRow(page);
+            wait(50);
+            verify(!appMessenger.snackbar.visible, "confirmed before the clipboard had the text");
+            const shownAt = Date.now();
+            FakeClipboard.release();
+            tryCompare(appMessenger.snackbar, "opened", true, 1000);
+            tryCompare(appMessenger.snackbar, "visible", false, 1000);
+            const shownFor = Date.now() - shownAt;
+            verify(shownFor >= 100, "gone after " + shownFor + " ms");
+        }
+
+        function test_downwardDragDismisses() {
+            const page = createPage();
+            appMessenger.showSnackbar("Text Copied!", 60000);
+            tryCompare(appMessenger.snackbar, "opened", true);
+            const bar = appMessenger.snackbar.contentItem;
+            mouseDrag(bar, bar.width / 2, 5, 0, bar.height * 2);
+            tryCompare(appMessenger.snackbar, "visible", false);
+        }
+
+        function test_failedWriteShowsNoConfirmationAndPrintsTheFailure() {
+            const page = createPage();
+            mouseClick(findByName(page, "addButton"));
+            const phrase = findByName(page, "phraseRow").phrase;
+            FakeClipboard.failing = true;
+            ignoreWarning("The clipboard did not take the text.");
+            tapRow(page);
+            wait(100);
+            verify(!appMessenger.snackbar.visible);
+            compare(findByName(page, "phraseRow").phrase, phrase);
+
+            // Still usable.
+            FakeClipboard.failing = false;
+            tapRow(page);
+            compare(FakeClipboard.text, phrase);
+            compare(appMessenger.snackbar.visible, true);
         }
 
         function test_startsWithTitleCaptionAndAnEmptyTappableRow() {

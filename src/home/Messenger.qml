@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// Shows snackbars along its bottom edge; it fills the window. A snackbar asked for while one is showing
+// replaces it, and its display time starts again.
+Item {
+    id: messenger
+
+    // The snackbar on screen, if any, and its text.
+    readonly property alias snackbar: snackbar
+    property string snackbarText
+
+    function showSnackbar(text: string, displayMilliseconds: int) {
+        snackbarText = text;
+        displayTimer.interval = displayMilliseconds;
+        displayTimer.restart();
+        snackbar.open();
+    }
+
+    Popup {
+        id: snackbar
+
+        objectName: "snackbar"
+        x: 0
+        y: messenger.height - height
+        width: messenger.width
+        padding: 0
+        closePolicy: Popup.NoAutoClose
+        Material.theme: Material.Dark
+
+        // Short enough that the display time is what the eye sees.
+        enter: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: 20
+            }
+        }
+        exit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: 20
+            }
+        }
+
+        background: Rectangle {
+            color: "#323232"
+        }
+
+        contentItem: Label {
+            objectName: "snackbarText"
+            Accessible.role: Accessible.AlertMessage
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 14
+            bottomPadding: 14
+            color: "white"
+            text: messenger.snackbarText
+            wrapMode: Text.Wrap
+        }
+
+        DragHandler {
+            id: dragDown
+
+            target: null
+            xAxis.enabled: false
+            yAxis.minimum: 0
+            onActiveChanged: {
+                if (!active && translation.y > snackbar.height / 2)
+                    snackbar.close();
+            }
+        }
+    }
+
+    Timer {
+        id: displayTimer
+
+        onTriggered: snackbar.close()
+    }
+}
