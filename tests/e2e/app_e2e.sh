@@ -74,6 +74,23 @@ sleep 0.5
 import -window "$window" -crop "385x60+0+$row_y" +repage "$work/second.png"
 cmp -s "$work/first.png" "$work/second.png" && fail "a second press left the phrase row as it was"
 
+# A tap on the row puts exactly the phrase on the clipboard, as another program reads it.
+phrase_pattern='^[a-z]{3,8}(,[a-z]{3,8}){11}$'
+copied=()
+for round in 1 2; do
+  xdotool mousemove --window "$window" 192 "$((row_y + 12))" click 1
+  sleep 0.3
+  text=$(xclip -o -selection clipboard | od -An -c | tr -d ' \n')
+  phrase=$(xclip -o -selection clipboard)
+  [[ "$text" != *'\n'* ]] || fail "the clipboard text ends with a line feed"
+  [[ "$phrase" =~ $phrase_pattern ]] || fail "the clipboard holds '$phrase', not a phrase"
+  [[ $(tr ',' '\n' <<<"$phrase" | sort -u | wc -l) == 12 ]] || fail "'$phrase' repeats a word"
+  copied+=("$phrase")
+  xdotool mousemove --window "$window" 341 791 click 1
+  sleep 0.4
+done
+[[ "${copied[0]}" != "${copied[1]}" ]] || fail "the second tap copied the first phrase again"
+
 kill -0 "$pid" || fail "the app is no longer running"
 if [[ -s "$work/stderr" ]] && grep -v 'XDG_RUNTIME_DIR' "$work/stderr"; then
   fail "the app printed errors"
