@@ -53,7 +53,8 @@ QFuture<void> QuickWindowManager::setSize(QSize size)
     applied->start();
     auto* watch = new QObject(this);
     const auto check = [window = m_window, size, applied, watch] {
-        if (window && window->size() == size) {
+        // Width and height each report the change: finish on the first that sees it whole.
+        if (window && window->size() == size && !applied->future().isFinished()) {
             applied->finish();
             watch->deleteLater();
         }
