@@ -24,6 +24,12 @@ RoundButton {
     ToolTip.delay: 500
     ToolTip.visible: hovered || held
 
+    // Enter activates the button as Space does, and so does assistive technology's press
+    // action, which Qt 6.4 leaves unhandled.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    Accessible.onPressAction: clicked()
+
     onPressAndHold: held = true
     onReleased: held = false
     onCanceled: held = false

@@ -50,14 +50,18 @@ Item {
             color: "#323232"
         }
 
-        contentItem: Label {
+        // Text, not Label: Qt 6.4 keeps a Label's own role, and the confirmation has to reach
+        // assistive technology as an alert.
+        contentItem: Text {
             objectName: "snackbarText"
             Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
             leftPadding: 16
             rightPadding: 16
             topPadding: 14
             bottomPadding: 14
             color: "white"
+            font.pixelSize: 14
             text: messenger.snackbarText
             wrapMode: Text.Wrap
         }

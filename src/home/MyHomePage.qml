@@ -40,6 +40,8 @@ Page {
         spacing: 0
 
         Label {
+            id: caption
+
             objectName: "caption"
             Layout.alignment: Qt.AlignHCenter
             text: "Tap the text to copy"
@@ -49,6 +51,7 @@ Page {
             objectName: "phraseRow"
             Layout.fillWidth: true
             phrase: homeState.phrase
+            Accessible.description: caption.text
             onClicked: copier.copy(homeState.phrase)
         }
     }

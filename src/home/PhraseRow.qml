@@ -1,19 +1,49 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 
 // A list item whose only content is the phrase. A long phrase wraps onto further lines, after
-// a comma where it can; it is never cut short.
-ItemDelegate {
+// a comma where it can; it is never cut short. It is built on AbstractButton with the Material
+// list item's look so that assistive technology meets a button (an ItemDelegate reads as a list
+// item, and Qt 6.4 does not let a control's role be changed).
+AbstractButton {
     id: row
 
     required property string phrase
 
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
+    padding: 16
+    verticalPadding: 8
+
     // A zero-width space after each comma gives the line breaker a place between words.
     text: phrase.replace(/,/g, ",\u200b")
+    Accessible.name: phrase !== "" ? phrase : "No phrase yet"
+
+    // Enter activates the row as Space does, and so does assistive technology's press
+    // action, which Qt 6.4 leaves unhandled.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    Accessible.onPressAction: clicked()
 
     contentItem: Label {
         text: row.text
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        implicitHeight: row.Material.delegateHeight
+        color: "transparent"
+
+        Ripple {
+            width: parent.width
+            height: parent.height
+            clip: visible
+            pressed: row.pressed
+            anchor: row
+            active: enabled && (row.down || row.visualFocus || row.hovered)
+            color: row.Material.rippleColor
+        }
     }
 }

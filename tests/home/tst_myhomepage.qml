@@ -168,6 +168,47 @@ Item {
             verify(button.enabled);
         }
 
+        function test_keyboardAloneReachesAndActivatesBothControls_data() {
+            return [{
+                    "tag": "Space",
+                    "key": Qt.Key_Space
+                }, {
+                    "tag": "Return",
+                    "key": Qt.Key_Return
+                }, {
+                    "tag": "Enter",
+                    "key": Qt.Key_Enter
+                }];
+        }
+
+        function test_keyboardAloneReachesAndActivatesBothControls(data) {
+            const page = createPage();
+            const row = findByName(page, "phraseRow");
+            const button = findByName(page, "addButton");
+            // A point of each control's background, away from its content.
+            const inRow = row.mapToItem(page, row.width - 4, row.height / 2);
+            const inButton = button.mapToItem(page, button.width / 2, 8);
+            const colourAt = point => grabImage(page).pixel(point.x, point.y);
+            const unfocusedRow = colourAt(inRow);
+            const unfocusedButton = colourAt(inButton);
+
+            // Each focus shows: the control's colour changes.
+            keyClick(Qt.Key_Tab);
+            verify(row.activeFocus && row.visualFocus);
+            tryVerify(() => !Qt.colorEqual(colourAt(inRow), unfocusedRow));
+            keyClick(Qt.Key_Tab);
+            verify(button.activeFocus && button.visualFocus);
+            tryVerify(() => !Qt.colorEqual(colourAt(inButton), unfocusedButton));
+            tryVerify(() => Qt.colorEqual(colourAt(inRow), unfocusedRow));
+            keyClick(data.key);
+            verifyPhrase(row.phrase);
+            keyClick(Qt.Key_Backtab);
+            verify(row.activeFocus);
+            keyClick(data.key);
+            tryCompare(FakeClipboard, "text", row.phrase);
+            tryCompare(appMessenger.snackbar, "visible", true);
+        }
+
         function test_tooltip_data() {
             return [{
                     "tag": "on hover",
