@@ -3,10 +3,11 @@
 #include <string>
 
 #if defined(_WIN32)
+#include <windows.h>
+
 #include <algorithm>
 #include <bcrypt.h>
 #include <climits>
-#include <windows.h>
 #elif defined(__APPLE__)
 #include <stdlib.h>
 #elif defined(__linux__)
