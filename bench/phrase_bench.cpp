@@ -128,7 +128,13 @@ int main(int argc, char** argv)
     measure(benchmark::RegisterBenchmark("naiveRandomDevice/urandom", naiveRandomDevice,
                                          "/dev/urandom"));
 
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the benchmarks take turns, so that a slow stretch of a shared machine
+    // falls on all of them alike rather than on one side of a ratio.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
