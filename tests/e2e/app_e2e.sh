@@ -5,40 +5,7 @@
 set -euo pipefail
 
 app=$1
-work=$(mktemp -d)
-pid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# start [VAR=value...]: starts the app and sets `window` once its window is mapped.
-start() {
-  env "$@" "$app" 2>"$work/stderr" &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
-}
-
-stop() {
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  pid=
-}
-
-# size_of WINDOW: "WIDTHxHEIGHT" in physical pixels, once it stops changing.
-size_of() {
-  local previous= current
-  for _ in $(seq 50); do
-    current=$(xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-    [[ "$current" == "$previous" && "$current" == "$2" ]] && break
-    previous=$current
-    sleep 0.1
-  done
-  echo "$current"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 # band_stddev WINDOW Y: how much the pixels of a 30-pixel band across the window vary at Y
 # (near 0 for a blank band).
@@ -48,13 +15,13 @@ band_stddev() {
 
 for case in "1 385x835" "2 770x1670"; do
   read -r scale expected <<<"$case"
-  start QT_SCALE_FACTOR="$scale"
+  start "$app" QT_SCALE_FACTOR="$scale"
   actual=$(size_of "$window" "$expected")
   [[ "$actual" == "$expected" ]] || fail "at scale factor $scale the window is $actual, expected $expected"
   stop
 done
 
-start
+start "$app"
 size_of "$window" 385x835 >/dev/null
 sleep 0.5 # first frames
 # The phrase row sits just below the caption at the vertical centre.

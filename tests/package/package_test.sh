@@ -7,15 +7,7 @@
 set -euo pipefail
 
 build=$1
-work=$(mktemp -d)
-pid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 package=$(echo "$work"/package/*.deb)
@@ -32,31 +24,21 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev
   fail "appstreamcli validate"
 
 # The unpacked copy runs: its window comes up at the start-up size.
-QML_IMPORT_TRACE=1 "$root/usr/bin/vantre" 2>"$work/trace" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
-size=
-for _ in $(seq 50); do
-  size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-  [[ "$size" == 385x835 ]] && break
-  sleep 0.1
-done
+start "$root/usr/bin/vantre" QML_IMPORT_TRACE=1
+size=$(size_of "$window" 385x835)
 [[ "$size" == 385x835 ]] || fail "the unpacked program's window is $size, expected 385x835"
 
-# What it reads and links, by owning package.
-# A file's owner as dpkg knows it: with merged /usr, some packages list their files under /lib.
-# (No package owns some files, such as the locale archive.)
+# What it reads and links, by owning package. With merged /usr, dpkg knows some files by their
+# /lib path; no package owns a few others, such as the locale archive.
 owners() {
   local paths
   mapfile -t paths
   ((${#paths[@]})) || return 0
   { dpkg -S "${paths[@]}" "${paths[@]#/usr}" 2>/dev/null || true; } | cut -d: -f1 | sort -u
 }
-grep -o '/usr/lib/[^ "]*/qt6/qml/[^ "]*qmldir' "$work/trace" | sort -u | owners >"$work/modules"
+grep -o '/usr/lib/[^ "]*/qt6/qml/[^ "]*qmldir' "$work/stderr" | sort -u | owners >"$work/modules"
 awk '$6 ~ /^\/usr\// { print $6 }' "/proc/$pid/maps" | sort -u | owners >"$work/linked"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+stop
 
 dpkg-deb -f "$package" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | sort -u >"$work/declared"
 missing=$(comm -23 "$work/modules" "$work/declared")
