@@ -2,7 +2,6 @@
 
 #include "phrase/random_source.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <numeric>
@@ -30,16 +29,14 @@ template <class DrawUpTo>
 [[nodiscard]] constexpr std::array<std::size_t, kSampleSize> sampleIndexes(std::size_t listSize,
                                                                            DrawUpTo&& drawUpTo)
 {
-    // One slot past the sample takes every draw that replaces nothing, so the loop has no
-    // branch to mispredict on the ~60 draws per phrase that do replace.
-    std::array<std::size_t, kSampleSize + 1> positions{};
-    std::iota(positions.begin(), positions.end(), std::size_t{0});
+    std::array<std::size_t, kSampleSize> picked{};
+    std::iota(picked.begin(), picked.end(), std::size_t{0});
     for (std::size_t i = kSampleSize; i < listSize; ++i) {
         const std::size_t r = drawUpTo(i);
-        positions[std::min(r, kSampleSize)] = i;
+        if (r < kSampleSize) {
+            picked[r] = i;
+        }
     }
-    std::array<std::size_t, kSampleSize> picked;
-    std::copy_n(positions.begin(), kSampleSize, picked.begin());
     return picked;
 }
 

@@ -1,11 +1,14 @@
 #include "phrase/sampler.h"
+#include "phrase/uniform.h"
 #include "phrase/wordlist.h"
 #include "scripted_source.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,93 @@ TEST(GetList, TakesSpareWordsForRejectedOnesAndReadsMoreWhenTheyRunOut)
     const std::vector<std::size_t> refills(source.requests().begin() + 1, source.requests().end());
     EXPECT_THAT(refills, ::testing::Each(refills.front()));
     EXPECT_LT(refills.front(), source.requests().front());
+}
+
+// Hands out the bytes of a fixed-seed generator (test input, not a secure source) and keeps
+// every request, so a generation can be replayed word by word.
+class RecordingSource final : public RandomSource {
+public:
+    explicit RecordingSource(std::uint32_t seed)
+        : m_engine(seed)
+    {
+    }
+
+    void fill(std::span<std::byte> bytes) override
+    {
+        for (std::byte& byte : bytes) {
+            byte = static_cast<std::byte>(m_engine());
+        }
+        m_requests.emplace_back(bytes.begin(), bytes.end());
+    }
+
+    // The words of every request since the last call, in the order they were handed out.
+    std::vector<std::vector<std::uint16_t>> takeRequests()
+    {
+        std::vector<std::vector<std::uint16_t>> words;
+        for (const auto& request : std::exchange(m_requests, {})) {
+            std::vector<std::uint16_t>& requestWords = words.emplace_back(request.size() / 2);
+            std::memcpy(requestWords.data(), request.data(), request.size());
+        }
+        return words;
+    }
+
+private:
+    std::mt19937 m_engine;
+    std::vector<std::vector<std::byte>> m_requests;
+};
+
+// What getList must return for the words it was handed: draw i uses the i-th word of the first
+// request, and a rejected one takes the words after those, then those of later requests, in turn.
+std::vector<std::string> replay(std::span<const std::string_view> words,
+                                const std::vector<std::vector<std::uint16_t>>& requests)
+{
+    const std::size_t draws = words.size() - kSampleSize;
+    std::size_t request = 0;
+    std::size_t next = draws;
+    const auto nextSpare = [&] {
+        if (next == requests[request].size()) {
+            ++request;
+            next = 0;
+        }
+        return requests[request][next++];
+    };
+    const auto picked = sampleIndexes(words.size(), [&](std::size_t i) {
+        return uniformBelow(static_cast<std::uint32_t>(i + 1), requests.front()[i - kSampleSize],
+                            nextSpare);
+    });
+    std::vector<std::string> result;
+    for (const std::size_t index : picked) {
+        result.emplace_back(words[index]);
+    }
+    return result;
+}
+
+// Random words exercise every path at once: draws that replace, rejected words, spares, refills,
+// and list sizes that end inside a group of draws or at the widest ranges.
+TEST(GetList, GivesExactlyWhatItsWordsDrawOneByOneGive)
+{
+    std::vector<std::string> names(kMaxListSize);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = "w" + std::to_string(i);
+    }
+    const std::vector<std::string_view> longest(names.begin(), names.end());
+    const struct {
+        std::size_t listSize;
+        int generations;
+    } cases[] = {{12, 50},   {13, 200},    {19, 200},   {20, 200},         {21, 200},
+                 {100, 500}, {2048, 3000}, {65535, 20}, {kMaxListSize, 20}};
+
+    RecordingSource source(20261215);
+    for (const auto& c : cases) {
+        const auto list = std::span(longest).first(c.listSize);
+        for (int generation = 0; generation < c.generations; ++generation) {
+            const auto words = getList(list, source);
+            const auto requests = source.takeRequests();
+            ASSERT_FALSE(requests.empty()) << c.listSize;
+            ASSERT_EQ(words, replay(list, requests))
+                << "list of " << c.listSize << ", generation " << generation;
+        }
+    }
 }
 
 TEST(GetList, FailsWithTheSourceMessageWhenTheSourceFails)
