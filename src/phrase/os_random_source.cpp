@@ -12,8 +12,10 @@
 #include <stdlib.h>
 #elif defined(__linux__)
 #include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <locale.h>
 #include <sys/random.h>
-#include <system_error>
 #else
 #error "No secure random source is known for this platform."
 #endif
@@ -47,6 +49,18 @@ void OsRandomSource::fill(std::span<std::byte> bytes)
 
 #else
 
+namespace {
+
+// The system's message for `error` in English: the program's texts are English whatever
+// language the system is set to.
+std::string englishMessage(int error)
+{
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return english ? strerror_l(error, english) : "error " + std::to_string(error);
+}
+
+} // namespace
+
 void OsRandomSource::fill(std::span<std::byte> bytes)
 {
     // getrandom may return fewer bytes than asked (large requests, signals) and may be
@@ -59,7 +73,11 @@ void OsRandomSource::fill(std::span<std::byte> bytes)
                 continue;
             }
             throw RandomSourceError("The system random source failed: getrandom: " +
-                                    std::system_category().message(error));
+                                    englishMessage(error));
+        }
+        // A call that succeeds without a byte would leave this loop spinning forever.
+        if (got == 0) {
+            throw RandomSourceError("The system random source failed: getrandom returned no bytes");
         }
         bytes = bytes.subspan(static_cast<std::size_t>(got));
     }
