@@ -1,30 +1,26 @@
+#include "shell/appsettings.h"
 #include "shell/errorguard.h"
+#include "shell/nodisplay.h"
 #include "shell/platform.h"
 #include "shell/quickwindowmanager.h"
 #include "shell/startup.h"
 
-#include <QLocale>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
 
-namespace {
-const QString kApplicationTitle = QStringLiteral("Vantre");
-}
-
 int main(int argc, char* argv[])
 {
+    auto noDisplay = std::make_unique<vantre::NoDisplayExit>();
     vantre::GuardedApplication app(argc, argv);
-    QGuiApplication::setApplicationDisplayName(kApplicationTitle);
-    // The application always runs in US English, whatever the system's language.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    noDisplay.reset();
 
     QQmlApplicationEngine engine;
-    engine.setUiLanguage(QStringLiteral("en_US"));
+    vantre::applyApplicationSettings(engine);
     engine.addImportPath(QStringLiteral("qrc:/"));
 
     vantre::QuickWindowManager windowManager(engine);
@@ -32,7 +28,7 @@ int main(int argc, char* argv[])
 
     vantre::guardEngine(engine);
     engine.setInitialProperties(
-        {{QStringLiteral("applicationTitle"), QVariant(kApplicationTitle)}});
+        {{QStringLiteral("applicationTitle"), QVariant(vantre::kApplicationTitle)}});
     engine.load(QUrl(QStringLiteral("qrc:/Vantre/Shell/MyApp.qml")));
     if (engine.rootObjects().isEmpty()) {
         return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 
+#include <csignal>
 #include <exception>
 
 namespace vantre {
@@ -21,6 +22,15 @@ void guardEngine(QQmlEngine& engine)
             reportUncaughtError(error.description());
         }
     });
+}
+
+GuardedApplication::GuardedApplication(int& argc, char** argv)
+    : QGuiApplication(argc, argv)
+{
+#if defined(SIGPIPE)
+    // Writing a report to a pipe whose reader has gone would otherwise end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)

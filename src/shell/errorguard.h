@@ -16,12 +16,13 @@ void reportUncaughtError(const QString& text);
 void guardEngine(QQmlEngine& engine);
 
 /// A QGuiApplication that catches every exception an event handler lets escape and reports it
-/// with reportUncaughtError(), so that the event loop carries on with the next event.
+/// with reportUncaughtError(), so that the event loop carries on with the next event. A report
+/// to a console that has gone away (a closed pipe) is lost, and the application goes on.
 class GuardedApplication final : public QGuiApplication {
     Q_OBJECT
 
 public:
-    using QGuiApplication::QGuiApplication;
+    GuardedApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

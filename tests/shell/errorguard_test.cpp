@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <unistd.h>
 
 using namespace vantre;
 
@@ -91,6 +92,26 @@ private slots:
         next.setData("import QtQml\nQtObject { property int answer: 6 * 7 }", QUrl());
         std::unique_ptr<QObject> nextObject(next.create());
         QCOMPARE(nextObject->property("answer").toInt(), 42);
+    }
+
+    void reportToAClosedPipeIsLostAndTheApplicationGoesOn()
+    {
+        // Qt's default output (not the test log's), to a standard error whose reader has gone.
+        qInstallMessageHandler(nullptr);
+        int ends[2];
+        QCOMPARE(pipe(ends), 0);
+        close(ends[0]);
+        const int savedStderr = dup(STDERR_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[1]);
+
+        reportUncaughtError(QStringLiteral("nobody reads this"));
+
+        dup2(savedStderr, STDERR_FILENO);
+        close(savedStderr);
+        ThrowingObject object;
+        QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+        QTRY_COMPARE(object.events, 1);
     }
 
 private:

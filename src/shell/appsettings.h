@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QQmlEngine;
+
+namespace vantre {
+
+/// The application's title: its display name, and the title of the home page's app bar.
+inline const QString kApplicationTitle = QStringLiteral("Vantre");
+
+/// The application-wide settings, made before the shell is loaded into `engine`: the display
+/// name, US English whatever the system's language, and the Material style.
+void applyApplicationSettings(QQmlEngine& engine);
+
+} // namespace vantre
