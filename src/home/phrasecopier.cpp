@@ -2,6 +2,8 @@
 
 #include "shell/errorguard.h"
 
+#include <QFutureWatcher>
+
 namespace vantre {
 namespace {
 
@@ -27,12 +29,20 @@ void PhraseCopier::useClipboard(Clipboard* clipboard)
 
 void PhraseCopier::copy(const QString& phrase)
 {
-    clipboard()
-        .setText(phrase)
-        .then(this, [this] { emit copied(); })
-        .onFailed(this, [](const std::exception& error) {
+    // The watcher goes with the copier: a write still pending then reports to no one.
+    // (A continuation with this copier as its context would assert once the copier is gone.)
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        try {
+            watcher->waitForFinished();
+        } catch (const std::exception& error) {
             reportUncaughtError(QString::fromUtf8(error.what()));
-        });
+            return;
+        }
+        emit copied();
+    });
+    watcher->setFuture(clipboard().setText(phrase));
 }
 
 } // namespace vantre

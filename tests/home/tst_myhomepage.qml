@@ -80,7 +80,7 @@ Item {
             const row = findByName(page, "phraseRow");
             tapRow(page);
             compare(FakeClipboard.text, "", "the empty row copies the empty text");
-            compare(appMessenger.snackbar.visible, true);
+            tryCompare(appMessenger.snackbar, "visible", true);
             compare(appMessenger.snackbarText, "Text Copied!");
             for (let press = 0; press < 2; ++press) {
                 tryCompare(appMessenger.snackbar, "visible", false, 1000);
@@ -104,6 +104,17 @@ Item {
             tryCompare(appMessenger.snackbar, "visible", false, 1000);
             const shownFor = Date.now() - shownAt;
             verify(shownFor >= 100, "gone after " + shownFor + " ms");
+        }
+
+        function test_writeStillPendingWhenThePageGoesIsDroppedQuietly() {
+            const page = createPage();
+            FakeClipboard.holding = true;
+            tapRow(page);
+            page.destroy();
+            wait(0); // the page is gone after this turn
+            FakeClipboard.release();
+            wait(50);
+            verify(!appMessenger.snackbar.visible);
         }
 
         function test_downwardDragDismisses() {
@@ -130,7 +141,7 @@ Item {
             FakeClipboard.failing = false;
             tapRow(page);
             compare(FakeClipboard.text, phrase);
-            compare(appMessenger.snackbar.visible, true);
+            tryCompare(appMessenger.snackbar, "visible", true);
         }
 
         function test_startsWithTitleCaptionAndAnEmptyTappableRow() {

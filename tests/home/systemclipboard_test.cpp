@@ -1,0 +1,57 @@
+// The system clipboard as the copy action uses it, on whatever platform the test runs on: a
+// write the platform took completes, and one that another program kept fails.
+
+#include "home/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+
+class SystemClipboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void takenWriteCompletes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a phrase") << QStringLiteral("zoo,abandon,able,about,above,absent,absorb,"
+                                                    "abstract,absurd,abuse,access,accident");
+        QTest::newRow("the empty text") << QString();
+    }
+
+    void takenWriteCompletes()
+    {
+        QFETCH(QString, text);
+        vantre::SystemClipboard clipboard;
+        QFuture<void> write = clipboard.setText(text);
+        QTRY_VERIFY(write.isFinished());
+        write.waitForFinished(); // throws if the write failed
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    }
+
+    // X11: another client keeps the selection with later timestamps than this one's.
+    void writeKeptByAnotherProgramFails()
+    {
+        QProcess rival;
+        rival.start(QStringLiteral(CLIPBOARD_RIVAL), {});
+        QVERIFY(rival.waitForReadyRead(5000));
+        QCOMPARE(rival.readLine().trimmed(), QByteArray("ready"));
+
+        vantre::SystemClipboard clipboard;
+        QFuture<void> write = clipboard.setText(QStringLiteral("zoo,zone"));
+        QTRY_VERIFY(write.isFinished());
+        QVERIFY_THROWS_EXCEPTION(vantre::ClipboardError, write.waitForFinished());
+        try {
+            write.waitForFinished();
+        } catch (const vantre::ClipboardError& error) {
+            QCOMPARE(error.what(), "The clipboard did not take the text: another program kept it.");
+        }
+        rival.kill();
+        rival.waitForFinished();
+    }
+};
+
+QTEST_MAIN(SystemClipboardTest)
+
+#include "systemclipboard_test.moc"

@@ -1,0 +1,87 @@
+// clipboard_rival: a hostile clipboard owner. It takes the CLIPBOARD selection every
+// millisecond with the server's current time, so that a client whose request carries an older
+// timestamp is refused, and answers requests for it with the text "rival". Prints "ready" once
+// it owns the selection; runs until killed.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <xcb/xcb.h>
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* connection, std::string_view name)
+{
+    const auto cookie = xcb_intern_atom(connection, 0, name.size(), name.data());
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : XCB_ATOM_NONE;
+}
+
+void answer(xcb_connection_t* connection, const xcb_selection_request_event_t& request,
+            xcb_atom_t utf8)
+{
+    constexpr std::string_view kText = "rival";
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = XCB_ATOM_NONE;
+    if (request.target == utf8 || request.target == XCB_ATOM_STRING) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                            request.target, 8, kText.size(), kText.data());
+        notify.property = request.property;
+    }
+    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&notify));
+}
+
+} // namespace
+
+int main()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "clipboard_rival: cannot connect to the display\n");
+        return 1;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t window = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t clipboard = atom(connection, "CLIPBOARD");
+    const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
+
+    bool announced = false;
+    for (;;) {
+        xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
+                answer(connection, *reinterpret_cast<xcb_selection_request_event_t*>(event), utf8);
+            }
+            std::free(event);
+        }
+        if (!announced) {
+            std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+                xcb_get_selection_owner_reply(
+                    connection, xcb_get_selection_owner(connection, clipboard), nullptr),
+                &std::free);
+            if (owner && owner->owner == window) {
+                std::puts("ready");
+                std::fflush(stdout);
+                announced = true;
+            }
+        }
+        if (xcb_connection_has_error(connection)) {
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
