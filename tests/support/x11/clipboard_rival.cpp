@@ -1,15 +1,15 @@
 // clipboard_rival: a hostile clipboard owner. It takes the CLIPBOARD selection every
 // millisecond with the server's current time, so that a client whose request carries an older
-// timestamp is refused, and answers requests for it with the text "rival". Prints "ready" once
-// it owns the selection; runs until killed.
+// timestamp is refused, takes it back the moment another client's write is accepted, and answers
+// requests for it with the text "rival". Prints "ready" once it owns the selection; runs until
+// killed.
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <poll.h>
 #include <string_view>
-#include <thread>
 #include <xcb/xcb.h>
 
 namespace {
@@ -63,8 +63,15 @@ int main()
         xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
         xcb_flush(connection);
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
+            const auto type = event->response_type & 0x7f;
+            if (type == XCB_SELECTION_REQUEST) {
                 answer(connection, *reinterpret_cast<xcb_selection_request_event_t*>(event), utf8);
+            } else if (type == XCB_SELECTION_CLEAR) {
+                // Another client's write was accepted: take the selection back at once.
+                xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
+                xcb_flush(connection);
+                std::puts("lost");
+                std::fflush(stdout);
             }
             std::free(event);
         }
@@ -82,6 +89,8 @@ int main()
         if (xcb_connection_has_error(connection)) {
             return 0;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Wakes for the next event, or after a millisecond to take the selection again.
+        pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
+        poll(&socket, 1, 1);
     }
 }

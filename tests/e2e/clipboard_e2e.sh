@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# clipboard_e2e.sh VANTRE CLIPBOARD_RIVAL COLOUR_WATCH
+# The copy confirmation against what the X clipboard really holds: while another client keeps
+# the selection a tap prints an error and shows no "Text Copied!", and the app stays usable;
+# with a clipboard manager running every tap is confirmed and no error is printed.
+set -euo pipefail
+
+app=$1
+rival_program=$2
+colour_watch=$3
+source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
+
+phrase_pattern='^[a-z]{3,8}(,[a-z]{3,8}){11}$'
+snackbar_colour=323232 # the confirmation's background, in the window's bottom left corner
+
+# tap_row_watching: taps the phrase row; succeeds if the confirmation showed within 500 ms.
+tap_row_watching() {
+  "$colour_watch" "$window" 20 827 "$snackbar_colour" 300 &
+  local watcher=$!
+  sleep 0.05
+  xdotool mousemove --window "$window" 192 437 click 1
+  wait "$watcher"
+}
+
+press_add() {
+  xdotool mousemove --window "$window" 341 791 click 1
+  sleep 0.2
+}
+
+start "$app"
+size_of "$window" 385x835 >/dev/null
+sleep 0.5
+press_add
+
+# Another client keeps the selection.
+"$rival_program" >"$work/rival" &
+rival=$!
+for _ in $(seq 50); do [[ -s "$work/rival" ]] && break; sleep 0.1; done
+# The rival takes the selection back the moment it loses it, and every millisecond besides: a
+# write it takes back before the app has checked it is reported, one it takes back later was
+# rightly confirmed. Every tap ends one way or the other, never both; about half are reported,
+# so that none of 16 is comes about once in 65,000 runs.
+refused=0
+for attempt in $(seq 16); do
+  errors_before=$(grep -c "The clipboard did not take the text" "$work/stderr" || true)
+  confirmed=yes
+  tap_row_watching || confirmed=no
+  errors=$(($(grep -c "The clipboard did not take the text" "$work/stderr" || true) - errors_before))
+  case "$confirmed $errors" in
+    "no 1") refused=$((refused + 1)) ;;
+    "yes 0") ;;
+    *) fail "tap $attempt against the rival: confirmed $confirmed, $errors error(s) printed" ;;
+  esac
+done
+((refused > 0)) || fail "every write was confirmed while another program kept the clipboard"
+[[ $(xclip -o -selection clipboard) == rival ]] || fail "the rival does not hold the clipboard"
+kill "$rival"
+wait "$rival" 2>/dev/null || true
+
+# Usable afterwards: the next tap copies and confirms.
+tap_row_watching || fail "no confirmation for a tap once the rival had gone"
+[[ $(xclip -o -selection clipboard) =~ $phrase_pattern ]] || fail "the phrase was not copied"
+kill -0 "$pid" || fail "the app is no longer running"
+stop
+
+# A clipboard manager takes the selection over when it changes: still no false error.
+parcellite -n >/dev/null 2>&1 &
+manager=$!
+sleep 1
+start "$app"
+size_of "$window" 385x835 >/dev/null
+sleep 0.5
+for round in 1 2 3 4 5; do
+  press_add
+  tap_row_watching || fail "tap $round with a clipboard manager running was not confirmed"
+  sleep 0.2
+  [[ $(xclip -o -selection clipboard) =~ $phrase_pattern ]] ||
+    fail "tap $round with a clipboard manager running: the clipboard holds no phrase"
+done
+if grep -v 'XDG_RUNTIME_DIR' "$work/stderr"; then
+  fail "errors were printed with a clipboard manager running"
+fi
+stop
+kill "$manager"
+
+if ((failures)); then
+  echo "$failures failed"
+  exit 1
+fi
+echo "clipboard end-to-end: passed"
