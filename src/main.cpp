@@ -27,8 +27,12 @@ int main(int argc, char* argv[])
     vantre::setUpDesktopWindow(vantre::currentOperatingSystem(), windowManager, &app);
 
     vantre::guardEngine(engine);
+    // Shown at the start-up size from its first frame; the window manager's resize, once the
+    // window is on screen, only has to change it where the screen is too small for it.
     engine.setInitialProperties(
-        {{QStringLiteral("applicationTitle"), QVariant(vantre::kApplicationTitle)}});
+        {{QStringLiteral("applicationTitle"), QVariant(vantre::kApplicationTitle)},
+         {QStringLiteral("width"), vantre::kInitialWindowSize.width()},
+         {QStringLiteral("height"), vantre::kInitialWindowSize.height()}});
     engine.load(QUrl(QStringLiteral("qrc:/Vantre/Shell/MyApp.qml")));
     if (engine.rootObjects().isEmpty()) {
         return EXIT_FAILURE;

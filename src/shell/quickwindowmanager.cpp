@@ -1,6 +1,9 @@
 #include "shell/quickwindowmanager.h"
 
+#include "shell/windowfit.h"
+
 #include <QQmlApplicationEngine>
+#include <QScreen>
 
 #include <memory>
 
@@ -32,10 +35,37 @@ void QuickWindowManager::adopt(QObject* root)
         return;
     }
     m_window = window;
-    if (window->windowStates() != Qt::WindowNoState) {
-        window->setWindowStates(Qt::WindowNoState);
+    window->installEventFilter(this);
+    settle();
+}
+
+void QuickWindowManager::settle()
+{
+    if (!m_window || m_ready.future().isFinished()) {
+        return;
     }
-    m_ready.finish();
+    // The state is asked for again each time the window reports another: the X11 platform can
+    // report back a state it was given before the last request.
+    if (m_window->windowStates() != Qt::WindowNoState) {
+        m_window->setWindowStates(Qt::WindowNoState);
+        return;
+    }
+    // On screen, in normal state, its frame is known (a window manager frames it first).
+    if (m_window->isExposed()) {
+        m_window->removeEventFilter(this);
+        m_ready.finish();
+    }
+}
+
+bool QuickWindowManager::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool stateOrExposure =
+        event->type() == QEvent::Expose || event->type() == QEvent::WindowStateChange;
+    if (watched == m_window && stateOrExposure) {
+        // After the window has handled the event: its state and exposure are then current.
+        QMetaObject::invokeMethod(this, &QuickWindowManager::settle, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QFuture<void> QuickWindowManager::setSize(QSize size)
@@ -43,16 +73,22 @@ QFuture<void> QuickWindowManager::setSize(QSize size)
     if (!m_window) {
         return QtFuture::makeReadyFuture();
     }
-    // QWindow takes device-independent (logical) pixels; resize() keeps the position.
-    m_window->resize(size);
-    if (m_window->size() == size) {
+    // QWindow takes device-independent (logical) pixels, and so does the screen's geometry.
+    const QRect room = m_window->screen()->availableGeometry();
+    const QMargins frame = m_window->frameMargins();
+    const QRect placed = fitInto(room, frame, m_window->position(), size);
+    if (placed.topLeft() != m_window->position()) {
+        m_window->setPosition(placed.topLeft());
+    }
+    m_window->resize(placed.size());
+    if (m_window->size() == placed.size()) {
         return QtFuture::makeReadyFuture();
     }
     // The platform may apply the size a little later: complete once the window reports it.
     auto applied = std::make_shared<QPromise<void>>();
     applied->start();
     auto* watch = new QObject(this);
-    const auto check = [window = m_window, size, applied, watch] {
+    const auto check = [window = m_window, size = placed.size(), applied, watch] {
         // Width and height each report the change: finish on the first that sees it whole.
         if (window && window->size() == size && !applied->future().isFinished()) {
             applied->finish();

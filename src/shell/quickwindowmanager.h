@@ -20,11 +20,17 @@ public:
     explicit QuickWindowManager(QQmlApplicationEngine& engine, QObject* parent = nullptr);
 
     [[nodiscard]] QFuture<void> initialise() override;
+    /// Completes once the window, shown and brought into normal state, is on screen for the
+    /// first time: its frame is known then.
     [[nodiscard]] QFuture<void> waitUntilReadyToShow() override;
     QFuture<void> setSize(QSize size) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void adopt(QObject* root);
+    void settle();
 
     QQmlApplicationEngine& m_engine;
     QPointer<QQuickWindow> m_window;

@@ -17,8 +17,10 @@ public:
     /// of full-screen, maximised or minimised state into its normal state.
     [[nodiscard]] virtual QFuture<void> waitUntilReadyToShow() = 0;
 
-    /// Gives the window `size` in logical pixels, keeping its position, without animation;
-    /// completes once the window has that size.
+    /// Gives the window `size` in logical pixels, keeping its position, without animation. Where
+    /// the screen's available area cannot hold that size with the window's frame, the window
+    /// takes the largest size up to it that it can, moved in just far enough to be whole on
+    /// screen. Completes once the window has its size.
     virtual QFuture<void> setSize(QSize size) = 0;
 
 protected:

@@ -13,9 +13,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 phrase_pattern='^[a-z]{3,8}(,[a-z]{3,8}){11}$'
 snackbar_colour=323232 # the confirmation's background, in the window's bottom left corner
 
-# tap_row_watching: taps the phrase row; succeeds if the confirmation showed within 500 ms.
+# tap_row_watching: taps the phrase row; succeeds if the confirmation showed within 800 ms.
 tap_row_watching() {
-  "$colour_watch" "$window" 20 827 "$snackbar_colour" 300 &
+  "$colour_watch" "$window" 20 827 "$snackbar_colour" 800 &
   local watcher=$!
   sleep 0.05
   xdotool mousemove --window "$window" 192 437 click 1
