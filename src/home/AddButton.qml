@@ -24,11 +24,16 @@ RoundButton {
     ToolTip.delay: 500
     ToolTip.visible: hovered || held
 
-    // Enter activates the button as Space does, and so does assistive technology's press
-    // action, which Qt 6.4 leaves unhandled.
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    // Enter activates the button as Space does, once per key press however long it is held,
+    // and so does assistive technology's press action, which Qt 6.4 leaves unhandled.
+    Keys.onReturnPressed: event => activateUnlessRepeated(event)
+    Keys.onEnterPressed: event => activateUnlessRepeated(event)
     Accessible.onPressAction: clicked()
+
+    function activateUnlessRepeated(event: KeyEvent) {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
 
     onPressAndHold: held = true
     onReleased: held = false

@@ -14,6 +14,7 @@ Page {
         Material.foreground: "white"
 
         Label {
+            objectName: "appBarTitle"
             anchors.verticalCenter: parent.verticalCenter
             x: 16
             width: parent.width - 2 * x
@@ -61,6 +62,8 @@ Page {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
+        // Above the snackbar while it shows, as Material moves a floating action button.
+        anchors.bottomMargin: 16 + (page.messenger.snackbar.visible ? page.messenger.snackbar.height : 0)
         onClicked: homeState._incrementCounter()
     }
 }

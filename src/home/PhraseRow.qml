@@ -20,11 +20,16 @@ AbstractButton {
     text: phrase.replace(/,/g, ",\u200b")
     Accessible.name: phrase !== "" ? phrase : "No phrase yet"
 
-    // Enter activates the row as Space does, and so does assistive technology's press
-    // action, which Qt 6.4 leaves unhandled.
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    // Enter activates the row as Space does, once per key press however long it is held, and
+    // so does assistive technology's press action, which Qt 6.4 leaves unhandled.
+    Keys.onReturnPressed: event => activateUnlessRepeated(event)
+    Keys.onEnterPressed: event => activateUnlessRepeated(event)
     Accessible.onPressAction: clicked()
+
+    function activateUnlessRepeated(event: KeyEvent) {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
 
     contentItem: Label {
         text: row.text

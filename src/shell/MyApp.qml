@@ -9,6 +9,9 @@ ApplicationWindow {
     // The application's title, shown by the home page's app bar.
     required property string applicationTitle
 
+    // The title bar showed the application's name already; assistive technology names the
+    // window by its title.
+    title: applicationTitle
     visible: true
 
     Material.theme: Material.Light

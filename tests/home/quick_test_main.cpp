@@ -3,6 +3,8 @@
 
 #include "home/phrasecopier.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPromise>
 #include <QQmlEngine>
@@ -65,6 +67,28 @@ private:
     QList<std::pair<QString, std::shared_ptr<QPromise<void>>>> m_pending;
 };
 
+// What QML's test API cannot send: a key held down until the keyboard repeats it.
+class HeldKeys : public QObject {
+    Q_OBJECT
+
+public:
+    /// Presses `key` in `window`, lets the keyboard repeat it `repeats` times, and releases it.
+    Q_INVOKABLE void hold(QWindow* window, int key, int repeats)
+    {
+        const auto send = [window, key](QEvent::Type type, bool repeated) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(), repeated);
+            QGuiApplication::sendEvent(window, &event);
+        };
+        send(QEvent::KeyPress, false);
+        // Repeats come as further presses, as X11 (with detectable repeat, which Qt asks for)
+        // and Windows send them.
+        for (int i = 0; i < repeats; ++i) {
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+    }
+};
+
 } // namespace
 
 class Setup : public QObject {
@@ -81,11 +105,13 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterSingletonInstance("VantreTest", 1, 0, "FakeClipboard", &m_clipboard);
+        qmlRegisterSingletonInstance("VantreTest", 1, 0, "HeldKeys", &m_heldKeys);
         vantre::PhraseCopier::useClipboard(&m_clipboard);
     }
 
 private:
     FakeClipboard m_clipboard;
+    HeldKeys m_heldKeys;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(home, Setup)

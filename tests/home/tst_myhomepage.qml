@@ -220,6 +220,50 @@ Item {
             tryCompare(appMessenger.snackbar, "visible", true);
         }
 
+        function test_holdingAKeyActivatesOnce_data() {
+            return [{
+                    "tag": "Space",
+                    "key": Qt.Key_Space
+                }, {
+                    "tag": "Return",
+                    "key": Qt.Key_Return
+                }, {
+                    "tag": "Enter",
+                    "key": Qt.Key_Enter
+                }];
+        }
+
+        function test_holdingAKeyActivatesOnce(data) {
+            const page = createPage();
+            for (const name of ["addButton", "phraseRow"]) {
+                const control = findByName(page, name);
+                const clicked = createTemporaryObject(spyComponent, testCase, {
+                        "target": control,
+                        "signalName": "clicked"
+                    });
+                verify(clicked.valid);
+                control.forceActiveFocus(Qt.TabFocusReason);
+                HeldKeys.hold(page.Window.window, data.key, 5);
+                compare(clicked.count, 1, name + " held down with 5 repeats");
+            }
+        }
+
+        function test_addButtonStaysClearOfTheConfirmation() {
+            const page = createPage();
+            const button = findByName(page, "addButton");
+            appMessenger.showSnackbar("Text Copied!", 60000);
+            tryCompare(appMessenger.snackbar, "opened", true);
+            const buttonBottom = button.mapToItem(root, 0, button.height).y;
+            const snackbarTop = appMessenger.snackbar.contentItem.mapToItem(root, 0, 0).y;
+            verify(buttonBottom <= snackbarTop, "button ends at " + buttonBottom + ", snackbar starts at " + snackbarTop);
+            // A click just above the button's lower edge still reaches it.
+            mouseClick(button, button.width / 2, button.height - 6);
+            verifyPhrase(findByName(page, "phraseRow").phrase);
+            appMessenger.snackbar.close();
+            tryCompare(appMessenger.snackbar, "visible", false);
+            compare(button.mapToItem(page, 0, button.height).y, page.height - 16, "back in its corner");
+        }
+
         function test_tooltip_data() {
             return [{
                     "tag": "on hover",
@@ -272,12 +316,34 @@ Item {
             verify(label.contentHeight <= label.height);
             verify(row.height >= label.contentHeight + row.topPadding + row.bottomPadding);
             verify(row.width <= root.width);
-            // Lines break after commas, never inside a word.
             compare(label.text.replace(/\u200b/g, ""), phrase);
+            // Lines break after commas, never inside a word: laid out the same way, every line
+            // but the first starts right after a comma and its break hint.
+            const mirror = createTemporaryObject(mirrorComponent, row, {
+                    "width": label.width,
+                    "font": label.font,
+                    "wrapMode": label.wrapMode,
+                    "text": label.text
+                });
+            compare(mirror.lineCount, label.lineCount);
+            const lineHeight = mirror.contentHeight / mirror.lineCount;
+            for (let line = 1; line < mirror.lineCount; ++line) {
+                const start = mirror.positionAt(0, (line + 0.5) * lineHeight);
+                compare(label.text.substring(start - 2, start), ",\u200b", "line " + line + " starts at " + start);
+            }
         }
 
         name: "MyHomePage"
         when: windowShown
+    }
+
+    Component {
+        id: mirrorComponent
+
+        TextEdit {
+            readOnly: true
+            textFormat: TextEdit.PlainText
+        }
     }
 
     Component {

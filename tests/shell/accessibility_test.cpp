@@ -94,6 +94,8 @@ private slots:
         QTest::newRow("empty phrase row")
             << "phraseRow" << QAccessible::Button << "No phrase yet" << instruction;
         QTest::newRow("caption") << "caption" << QAccessible::StaticText << instruction << "";
+        QTest::newRow("app bar title") << "appBarTitle" << QAccessible::StaticText << "Vantre"
+                                       << "";
     }
 
     void controlsReadAsWhatTheyAre()
@@ -104,6 +106,14 @@ private slots:
         QTEST(control->role(), "role");
         QTEST(control->text(QAccessible::Name), "name");
         QTEST(control->text(QAccessible::Description), "description");
+    }
+
+    void windowIsNamedAfterTheApplication()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_window);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Vantre"));
     }
 
     // After the add button's press action the row is named by the phrase it shows, and the
