@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# wayland_e2e.sh VANTRE VIRTUAL_POINTER
+# The built app on a headless wlroots compositor (sway), through Qt's Wayland platform: its
+# window is 385 x 835 at scale factors 1 and 2, a click on the add button shows a phrase, and a
+# click on the row puts it on the clipboard, read back with wl-paste. sway refuses to run as
+# root, so as root the compositor runs as the unprivileged user "nobody"; the app and the tools
+# connect to its socket by path.
+set -euo pipefail
+
+app=$1
+virtual_pointer=$2
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: \"$BASH_COMMAND\" exited with $?"' ERR
+
+as_compositor_user=()
+if ((EUID == 0)); then
+  as_compositor_user=(runuser -u nobody --)
+fi
+
+compositor_dir=$(mktemp -d)
+client_dir=$(mktemp -d)
+compositor=
+app_pid=
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
+  [[ -n "$compositor" ]] && kill "$compositor" 2>/dev/null
+  wait 2>/dev/null || true
+  rm -rf "$compositor_dir" "$client_dir"
+}
+trap cleanup EXIT
+((EUID == 0)) && chown nobody "$compositor_dir"
+
+phrase_pattern='^[a-z]{3,8}(,[a-z]{3,8}){11}$'
+
+# window_rect: "X Y WIDTH HEIGHT" of the app's window in the layout, in logical pixels.
+window_rect() {
+  swaymsg -t get_tree -r | jq -r '.. | select(.app_id? == "vantre") | .rect | "\(.x) \(.y) \(.width) \(.height)"'
+}
+
+for scale in 1 2; do
+  cat >"$compositor_dir/config" <<CONFIG
+xwayland disable
+output HEADLESS-1 resolution $((1280 * scale))x$((1000 * scale)) scale $scale
+for_window [app_id=".*"] floating enable
+default_border none
+CONFIG
+  "${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_dir" \
+    XDG_RUNTIME_DIR="$compositor_dir" WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway --config "$compositor_dir/config" >"$client_dir/sway.log" 2>&1 &
+  compositor=$!
+  for _ in $(seq 100); do
+    compgen -G "$compositor_dir/sway-ipc.*.sock" >/dev/null && [[ -S "$compositor_dir/wayland-1" ]] && break
+    sleep 0.05
+  done
+  export SWAYSOCK WAYLAND_DISPLAY="$compositor_dir/wayland-1" XDG_RUNTIME_DIR="$client_dir"
+  SWAYSOCK=$(compgen -G "$compositor_dir/sway-ipc.*.sock")
+
+  QT_QPA_PLATFORM=wayland "$app" 2>"$client_dir/stderr" &
+  app_pid=$!
+  rect=
+  for _ in $(seq 100); do
+    rect=$(window_rect)
+    [[ -n "$rect" ]] && break
+    sleep 0.05
+  done
+  sleep 0.5 # the first frames, and the start-up size
+  read -r x y width height <<<"$(window_rect)"
+  [[ "${width}x$height" == 385x835 ]] ||
+    fail "at scale $scale the window is ${width}x$height logical pixels, expected 385x835"
+
+  coproc POINTER { "$virtual_pointer"; }
+  read -r ready <&"${POINTER[0]}"
+  [[ "$ready" == ready ]] || fail "the virtual pointer did not start"
+  sleep 0.3 # the app takes the seat's new pointer
+  pointer() { echo "$*" >&"${POINTER[1]}" && read -r _ <&"${POINTER[0]}"; }
+  copied=()
+  for round in 1 2; do
+    pointer "$((x + 341)) $((y + 791))"
+    pointer click
+    sleep 0.3
+    pointer "$((x + 192)) $((y + 437))"
+    pointer click
+    sleep 0.3
+    phrase=$(timeout 5 wl-paste --no-newline 2>/dev/null || true)
+    [[ "$phrase" =~ $phrase_pattern ]] || fail "at scale $scale the clipboard holds '$phrase', not a phrase"
+    copied+=("$phrase")
+  done
+  [[ "${copied[0]}" != "${copied[1]}" ]] || fail "at scale $scale a second press copied the same phrase"
+  pointer_pid=$POINTER_PID
+  exec {POINTER[1]}>&-
+  wait "$pointer_pid" 2>/dev/null || true
+
+  kill -0 "$app_pid" || fail "at scale $scale the app is no longer running"
+  if [[ -s "$client_dir/stderr" ]]; then
+    fail "at scale $scale the app printed:"
+    cat "$client_dir/stderr"
+  fi
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=
+  kill "$compositor"
+  wait "$compositor" 2>/dev/null || true
+  compositor=
+done
+
+((failures == 0)) || exit 1
+echo "Wayland end-to-end: passed"

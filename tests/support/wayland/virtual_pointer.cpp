@@ -1,0 +1,160 @@
+// virtual_pointer
+// Gives a wlroots compositor's seat a pointer and drives it from commands on standard input, one
+// a line: "X Y" moves it to (X, Y) in the layout of the first output, "click" presses and
+// releases the left button. Prints "ready" once the pointer exists, and one "ok" a command once
+// the compositor has handled it; exits at the end of input. A headless seat has no pointer of its
+// own: this one comes from the virtual-pointer protocol (zwlr_virtual_pointer_v1), whose two
+// interfaces are declared here by hand, as wayland-scanner would generate them. The pointer
+// lives as long as the program, so that clients keep theirs between commands.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <linux/input-event-codes.h>
+#include <wayland-client.h>
+
+namespace {
+
+// Not const arrays: wl_message takes its types through a non-const pointer.
+const wl_interface* kNoTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+
+extern const wl_interface virtualPointerInterface;
+const wl_interface* kCreateTypes[] = {&wl_seat_interface, &virtualPointerInterface};
+const wl_interface* kCreateWithOutputTypes[] = {&wl_seat_interface, &wl_output_interface,
+                                                &virtualPointerInterface};
+
+const wl_message kPointerRequests[] = {
+    {"motion", "uff", kNoTypes},   {"motion_absolute", "uuuuu", kNoTypes},
+    {"button", "uuu", kNoTypes},   {"axis", "uuf", kNoTypes},
+    {"frame", "", kNoTypes},       {"axis_source", "u", kNoTypes},
+    {"axis_stop", "uu", kNoTypes}, {"axis_discrete", "uufi", kNoTypes},
+    {"destroy", "", kNoTypes},
+};
+const wl_interface virtualPointerInterface = {"zwlr_virtual_pointer_v1", 2, 9,
+                                              kPointerRequests,          0, nullptr};
+
+const wl_message kManagerRequests[] = {
+    {"create_virtual_pointer", "?on", kCreateTypes},
+    {"destroy", "", kNoTypes},
+    {"create_virtual_pointer_with_output", "2?o?on", kCreateWithOutputTypes},
+};
+const wl_interface managerInterface = {
+    "zwlr_virtual_pointer_manager_v1", 2, 3, kManagerRequests, 0, nullptr};
+
+enum PointerRequest : std::uint32_t { MotionAbsolute = 1, Button = 2, Frame = 4, Destroy = 8 };
+enum ManagerRequest : std::uint32_t { CreateVirtualPointer = 0 };
+
+struct Globals {
+    wl_proxy* manager = nullptr;
+    wl_output* output = nullptr;
+    std::int32_t width = 0; // the output's mode, in its pixels
+    std::int32_t height = 0;
+    std::int32_t scale = 1;
+};
+
+void outputMode(void* data, wl_output*, std::uint32_t flags, std::int32_t width,
+                std::int32_t height, std::int32_t)
+{
+    if (flags & WL_OUTPUT_MODE_CURRENT) {
+        auto* globals = static_cast<Globals*>(data);
+        globals->width = width;
+        globals->height = height;
+    }
+}
+
+const wl_output_listener kOutputListener = {
+    [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+       const char*, const char*, std::int32_t) {},
+    outputMode,
+    [](void*, wl_output*) {},
+    [](void* data, wl_output*, std::int32_t scale) { static_cast<Globals*>(data)->scale = scale; },
+    [](void*, wl_output*, const char*) {},
+    [](void*, wl_output*, const char*) {},
+};
+
+void global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+            std::uint32_t)
+{
+    auto* globals = static_cast<Globals*>(data);
+    if (std::strcmp(interface, managerInterface.name) == 0) {
+        globals->manager =
+            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &managerInterface, 1));
+    } else if (std::strcmp(interface, wl_output_interface.name) == 0 && !globals->output) {
+        globals->output =
+            static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 4));
+        wl_output_add_listener(globals->output, &kOutputListener, globals);
+    }
+}
+
+const wl_registry_listener kRegistryListener = {global, [](void*, wl_registry*, std::uint32_t) {}};
+
+std::uint32_t now()
+{
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<std::uint32_t>(time.tv_sec * 1000 + time.tv_nsec / 1000000);
+}
+
+} // namespace
+
+int main()
+{
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "virtual_pointer: cannot connect to the compositor\n");
+        return 2;
+    }
+    Globals globals;
+    wl_registry_add_listener(wl_display_get_registry(display), &kRegistryListener, &globals);
+    wl_display_roundtrip(display); // the globals
+    wl_display_roundtrip(display); // the output's mode
+    if (!globals.manager || globals.width <= 0) {
+        std::fprintf(stderr, "virtual_pointer: the compositor offers no virtual pointer\n");
+        return 2;
+    }
+
+    auto* pointer = wl_proxy_marshal_flags(globals.manager, CreateVirtualPointer,
+                                           &virtualPointerInterface, 1, 0, nullptr, nullptr);
+    const auto send = [pointer](std::uint32_t request, auto... arguments) {
+        wl_proxy_marshal_flags(pointer, request, nullptr, 1, 0, arguments...);
+    };
+    const auto button = [&send](std::uint32_t state) {
+        send(Button, now(), static_cast<std::uint32_t>(BTN_LEFT), state);
+        send(Frame);
+    };
+    const auto answer = [display](const char* text) {
+        if (wl_display_roundtrip(display) < 0) {
+            std::fprintf(stderr, "virtual_pointer: the compositor closed the connection\n");
+            std::exit(1);
+        }
+        std::puts(text);
+        std::fflush(stdout);
+    };
+    answer("ready");
+
+    char line[128];
+    while (std::fgets(line, sizeof line, stdin)) {
+        unsigned x = 0;
+        unsigned y = 0;
+        if (std::sscanf(line, "%u %u", &x, &y) == 2) {
+            // The extent of the layout, in the logical pixels the commands are in.
+            send(MotionAbsolute, now(), x, y,
+                 static_cast<std::uint32_t>(globals.width / globals.scale),
+                 static_cast<std::uint32_t>(globals.height / globals.scale));
+            send(Frame);
+        } else if (std::strncmp(line, "click", 5) == 0) {
+            button(WL_POINTER_BUTTON_STATE_PRESSED);
+            button(WL_POINTER_BUTTON_STATE_RELEASED);
+        } else {
+            std::fprintf(stderr, "virtual_pointer: unknown command %s", line);
+            return 2;
+        }
+        answer("ok");
+    }
+    send(Destroy);
+    wl_display_roundtrip(display);
+    wl_display_disconnect(display);
+    return 0;
+}
