@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Material
 
 // A regular floating action button showing the "add" icon, with its tooltip on hover and on a
-// long press.
+// long press. Its disc, its shadow and its pressed feedback are plain shapes, which every scene
+// graph renderer draws: Material's own elevation needs shaders.
 RoundButton {
     id: button
 
@@ -17,7 +18,6 @@ RoundButton {
     rightInset: 0
     padding: 0
     highlighted: true
-    Material.elevation: 6
 
     Accessible.name: ToolTip.text
     ToolTip.text: "Increment"
@@ -38,6 +38,41 @@ RoundButton {
     onPressAndHold: held = true
     onReleased: held = false
     onCanceled: held = false
+
+    background: Item {
+        implicitWidth: 56
+        implicitHeight: 56
+
+        // Elevation 6: a shadow 3 pixels down that fades out over 5 pixels around the disc.
+        Repeater {
+            model: 5
+
+            Rectangle {
+                required property int index
+
+                x: -index
+                y: 3 - index
+                width: button.width + 2 * index
+                height: width
+                radius: width / 2
+                color: Qt.rgba(0, 0, 0, 0.05)
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: button.Material.highlightedButtonColor
+        }
+
+        // Pressed, hovered or in focus, the disc lightens.
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: button.Material.highlightedRippleColor
+            opacity: button.down ? 1 : button.hovered || button.visualFocus ? 0.5 : 0
+        }
+    }
 
     // The "add" icon: a 14 x 14 plus of 2-pixel strokes.
     contentItem: Item {

@@ -13,6 +13,33 @@ Page {
     header: ToolBar {
         Material.foreground: "white"
 
+        // The app bar at elevation 4, its shadow a gradient below it: Material's own elevation
+        // needs shaders, which not every scene graph renderer has.
+        background: Rectangle {
+            implicitHeight: 56
+            color: page.Material.primary
+
+            Rectangle {
+                anchors.top: parent.bottom
+                width: parent.width
+                height: 6
+                gradient: Gradient {
+                    GradientStop {
+                        position: 0
+                        color: Qt.rgba(0, 0, 0, 0.24)
+                    }
+                    GradientStop {
+                        position: 0.4
+                        color: Qt.rgba(0, 0, 0, 0.08)
+                    }
+                    GradientStop {
+                        position: 1
+                        color: "transparent"
+                    }
+                }
+            }
+        }
+
         Label {
             objectName: "appBarTitle"
             anchors.verticalCenter: parent.verticalCenter

@@ -27,6 +27,7 @@ ApplicationWindow {
     Messenger {
         id: appMessenger
 
+        objectName: "messenger"
         anchors.fill: parent
     }
 }

@@ -10,7 +10,8 @@ namespace vantre {
 inline const QString kApplicationTitle = QStringLiteral("Vantre");
 
 /// The application-wide settings, made before the shell is loaded into `engine`: the display
-/// name, US English whatever the system's language, and the Material style.
+/// name, US English whatever the system's language, the Material style, and Qt Quick's software
+/// renderer unless QT_QUICK_BACKEND or QSG_RHI_BACKEND asks for another.
 void applyApplicationSettings(QQmlEngine& engine);
 
 } // namespace vantre

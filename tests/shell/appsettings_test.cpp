@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTest>
 
 class AppSettingsTest : public QObject {
@@ -24,6 +25,32 @@ private slots:
         QCOMPARE(engine.uiLanguage(), QStringLiteral("en_US"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Vantre"));
         QCOMPARE(QQuickStyle::name(), QStringLiteral("Material"));
+    }
+
+    void qtQuickDrawsInSoftwareUnlessQtIsToldOtherwise_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("nothing set") << QByteArray() << QStringLiteral("software");
+        QTest::newRow("QSG_RHI_BACKEND") << QByteArray("QSG_RHI_BACKEND") << QString();
+        QTest::newRow("QT_QUICK_BACKEND") << QByteArray("QT_QUICK_BACKEND") << QString();
+    }
+
+    void qtQuickDrawsInSoftwareUnlessQtIsToldOtherwise()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, backend);
+        QQuickWindow::setSceneGraphBackend(QString());
+        if (!variable.isEmpty()) {
+            qputenv(variable.constData(), "opengl");
+        }
+        QQmlEngine engine;
+        vantre::applyApplicationSettings(engine);
+        if (!variable.isEmpty()) {
+            qunsetenv(variable.constData());
+        }
+        // What was asked for; Qt's variables are read when the first window is made.
+        QCOMPARE(QQuickWindow::sceneGraphBackend(), backend);
     }
 };
 

@@ -1,0 +1,159 @@
+// The app looks the same whichever scene graph renderer draws it. The test renders three states
+// of the real window (the first frame, a phrase shown, the confirmation showing) once with Qt
+// Quick's software renderer and once through OpenGL, each in a process of its own (a process
+// has one renderer), and compares the pictures pixel by pixel.
+
+#include "shell/appsettings.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
+
+namespace {
+
+const QStringList kStates{QStringLiteral("first-frame"), QStringLiteral("phrase"),
+                          QStringLiteral("confirmation")};
+// The longest phrase there is: three lines in the row.
+const QString kPhrase = QStringLiteral("abstract,accident,airplane,aluminum,ancestor,announce,"
+                                       "bachelor,calendar,carefree,champion,children,daughter");
+// A pixel differs when one of its channels is off by more than this; a picture matches when at
+// most kMostDifferentPixels of its pixels differ (glyph edges are rasterised a little
+// differently by the two renderers).
+constexpr int kChannelTolerance = 48;
+constexpr double kMostDifferentPixels = 0.005;
+
+// Renders the states into `folder` as PNGs: run in a child process, with the renderer chosen.
+int renderStates(const QString& folder)
+{
+    QQmlApplicationEngine engine;
+    vantre::applyApplicationSettings(engine);
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setInitialProperties({{QStringLiteral("applicationTitle"), QStringLiteral("Vantre")},
+                                 {QStringLiteral("width"), 385},
+                                 {QStringLiteral("height"), 835}});
+    engine.load(QUrl(QStringLiteral("qrc:/Vantre/Shell/MyApp.qml")));
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        return 1;
+    }
+    QTest::qWait(300);
+    const auto save = [&](const QString& state) {
+        return window->grabWindow().save(QDir(folder).filePath(state + ".png"));
+    };
+    bool saved = save(kStates[0]);
+    window->findChild<QQuickItem*>(QStringLiteral("phraseRow"))->setProperty("phrase", kPhrase);
+    QTest::qWait(100);
+    saved = saved && save(kStates[1]);
+    QObject* messenger = window->findChild<QObject*>(QStringLiteral("messenger"));
+    QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
+                              Q_ARG(int, 60000));
+    QTest::qWait(300);
+    return saved && save(kStates[2]) ? 0 : 1;
+}
+
+double differentShare(const QImage& a, const QImage& b)
+{
+    qsizetype different = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int channel =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+            different += channel > kChannelTolerance ? 1 : 0;
+        }
+    }
+    return double(different) / double(a.width() * a.height());
+}
+
+} // namespace
+
+class RenderersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        const QList<std::pair<QString, QString>> renderers{
+            {QStringLiteral("software"), QStringLiteral("QT_QUICK_BACKEND=software")},
+            {QStringLiteral("opengl"), QStringLiteral("QSG_RHI_BACKEND=opengl")}};
+        for (const auto& [name, variable] : renderers) {
+            QDir(m_folder.path()).mkdir(name);
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--render"), QDir(m_folder.path()).filePath(name)});
+            QVERIFY(child.waitForFinished(30000));
+            QCOMPARE(child.exitCode(), 0);
+        }
+    }
+
+    void bothRenderersDrawTheSamePicture_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const QString& state : kStates) {
+            QTest::newRow(qPrintable(state)) << state;
+        }
+    }
+
+    void bothRenderersDrawTheSamePicture()
+    {
+        QFETCH(QString, state);
+        const QImage software(picture(QStringLiteral("software"), state));
+        const QImage opengl(picture(QStringLiteral("opengl"), state));
+        QCOMPARE(software.size(), QSize(385, 835));
+        QCOMPARE(opengl.size(), software.size());
+        const double share = differentShare(software, opengl);
+        QVERIFY2(share <= kMostDifferentPixels,
+                 qPrintable(QStringLiteral("%1% of the pixels differ").arg(share * 100)));
+
+        // On both: the app bar's Material blue; the add button's disc in the same blue, or the
+        // confirmation's dark grey where it shows (the button is then above it).
+        const QPoint bar(300, 20);
+        const QPoint disc(385 - 44 + 16, 835 - 44 - 16);
+        const QPoint confirmation(20, 835 - 8);
+        for (const QImage& image : {software, opengl}) {
+            QCOMPARE(QColor(image.pixel(bar)), QColor(0x2196F3));
+            if (state == QLatin1String("confirmation")) {
+                QCOMPARE(QColor(image.pixel(confirmation)), QColor(0x323232));
+            } else {
+                QCOMPARE(QColor(image.pixel(disc)), QColor(0x2196F3));
+            }
+        }
+    }
+
+private:
+    QImage picture(const QString& renderer, const QString& state) const
+    {
+        return QImage(QDir(m_folder.path()).filePath(renderer + "/" + state + ".png"))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--render") {
+        return renderStates(QString::fromLocal8Bit(argv[2]));
+    }
+    RenderersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "renderers_test.moc"
