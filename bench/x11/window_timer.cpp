@@ -1,21 +1,15 @@
-// window_timer [--presses N X Y ROW_TOP ROW_BOTTOM] PROGRAM [ARG...]
+// window_timer [--presses N X Y ROW_TOP ROW_BOTTOM [--tap X Y]] PROGRAM [ARG...]
 // Launches PROGRAM on the current X display and times it the way a person sees it, whatever
 // toolkit drew it: when its first top-level window is mapped, and when that window first shows
 // drawn content (at least three distinct colours on an 8-pixel grid: more than the background
 // the server paints on map), from X damage reports. Then its peak resident memory 1.5 s later,
 // and the CPU ticks it uses in the 5 s after that. With --presses it then clicks N times at
 // (X, Y) in the window through XTEST, and times each from the button's release to the first
-// damage to the band of rows ROW_TOP .. ROW_BOTTOM (where the new phrase shows). Prints one line:
-//   mapped-ms drawn-ms peak-KiB idle-ticks [press-ms...]
+// damage to the band of rows ROW_TOP .. ROW_BOTTOM (where the new phrase shows); with --tap it
+// then clicks once at (X, Y) and counts the CPU ticks of the 5 s that follow a second's pause.
+// Prints one line:
+//   mapped-ms drawn-ms peak-KiB idle-ticks [press-ms... [idle-ticks-after-tap]]
 // The program is stopped at the end; it carries no measuring code of its own.
-
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,10 +20,16 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 namespace {
 
@@ -59,8 +59,8 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 std::optional<pid_t> windowPid(xcb_connection_t* c, xcb_window_t window, xcb_atom_t netWmPid)
 {
     Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            c, xcb_get_property(c, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr),
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1),
+                               nullptr),
         &std::free);
     if (!reply || xcb_get_property_value_length(reply.get()) != 4) {
         return std::nullopt;
@@ -131,7 +131,17 @@ struct Presses {
     int y = 0;
     int rowTop = 0;
     int rowBottom = 0;
+    bool tap = false;
+    int tapX = 0;
+    int tapY = 0;
 };
+
+long idleTicksOver5Seconds(pid_t pid)
+{
+    const long before = cpuTicks(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    return cpuTicks(pid) - before;
+}
 
 } // namespace
 
@@ -143,6 +153,12 @@ int main(int argc, char* argv[])
         presses = {std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
                    std::atoi(argv[6])};
         first = 7;
+        if (argc > 9 && std::strcmp(argv[7], "--tap") == 0) {
+            presses.tap = true;
+            presses.tapX = std::atoi(argv[8]);
+            presses.tapY = std::atoi(argv[9]);
+            first = 10;
+        }
     }
     if (first >= argc) {
         die("usage: window_timer [--presses N X Y ROW_TOP ROW_BOTTOM] PROGRAM [ARG...]");
@@ -203,16 +219,14 @@ int main(int argc, char* argv[])
 
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const long peakKib = statusKib(program, "VmHWM:");
-    const long ticksBefore = cpuTicks(program);
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    const long idleTicks = cpuTicks(program) - ticksBefore;
+    const long idleTicks = idleTicksOver5Seconds(program);
     std::printf("%.1f %.1f %ld %ld", mappedMs, drawnMs, peakKib, idleTicks);
 
     // Each press: onto the button, a pause for its hover state to settle, press, release, and
     // the time to the first damage of the row band; then off the button so no tooltip opens.
     Reply<xcb_translate_coordinates_reply_t> origin(
-        xcb_translate_coordinates_reply(
-            c, xcb_translate_coordinates(c, window, screen->root, 0, 0), nullptr),
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, screen->root, 0, 0),
+                                        nullptr),
         &std::free);
     const auto move = [&](int x, int y) {
         xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen->root,
@@ -240,7 +254,8 @@ int main(int argc, char* argv[])
         double pressMs = -1;
         while (pressMs < 0) {
             Reply<xcb_generic_event_t> event(xcb_wait_for_event(c), &std::free);
-            if (!event || (event->response_type & 0x7f) != damage->first_event + XCB_DAMAGE_NOTIFY) {
+            if (!event ||
+                (event->response_type & 0x7f) != damage->first_event + XCB_DAMAGE_NOTIFY) {
                 continue;
             }
             const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
@@ -254,6 +269,15 @@ int main(int argc, char* argv[])
         move(presses.x, presses.y - 200);
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
         drain();
+    }
+    if (presses.tap) {
+        move(presses.tapX, presses.tapY);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::printf(" %ld", idleTicksOver5Seconds(program));
     }
     std::printf("\n");
     kill(program, SIGTERM);
