@@ -38,7 +38,6 @@ private:
     std::size_t m_next = 0;
 };
 
-
 } // namespace
 
 std::vector<std::string> getList(std::span<const std::string_view> words, RandomSource& source)
