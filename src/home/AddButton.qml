@@ -52,7 +52,7 @@ RoundButton {
 
                 x: -index
                 y: 3 - index
-                width: button.width + 2 * index
+                width: parent.width + 2 * index
                 height: width
                 radius: width / 2
                 color: Qt.rgba(0, 0, 0, 0.05)
