@@ -65,12 +65,20 @@ RoundButton {
             color: button.Material.highlightedButtonColor
         }
 
-        // Pressed, hovered or in focus, the disc lightens.
+        // Hovered or in focus the disc darkens a little, and pressed twice as much: Material's
+        // state layers, in place of its ripple.
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: button.Material.highlightedRippleColor
-            opacity: button.down ? 1 : button.hovered || button.visualFocus ? 0.5 : 0
+            color: button.Material.rippleColor
+            visible: button.hovered || button.visualFocus || button.down
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: button.Material.rippleColor
+            visible: button.down
         }
     }
 

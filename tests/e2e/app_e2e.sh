@@ -24,8 +24,8 @@ done
 start "$app"
 size_of "$window" 385x835 >/dev/null
 sleep 0.5 # first frames
-# The phrase row sits just below the caption at the vertical centre.
-row_y=425
+# The phrase row sits just below the caption at the vertical centre: this band is inside it.
+row_y=436
 blank=$(band_stddev "$window" "$row_y")
 awk -v s="$blank" 'BEGIN { exit !(s < 0.001) }' || fail "the phrase row is not blank at start (stddev $blank)"
 
