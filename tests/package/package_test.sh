@@ -43,7 +43,12 @@ stop
 dpkg-deb -f "$package" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | sort -u >"$work/declared"
 missing=$(comm -23 "$work/modules" "$work/declared")
 [[ -z "$missing" ]] || fail "QML modules the program reads but the package does not declare: $missing"
-unused=$(comm -23 "$work/declared" <(sort -u "$work/modules" "$work/linked"))
+# A package it uses also stands for the virtual packages that package provides (qt6-base-abi,
+# declared where the program uses Qt's private ABI, as the sanitizer build does).
+provided() { xargs -r dpkg-query -W -f='${Provides}\n' | tr ',' '\n' | sed 's/(.*)//; s/ //g; /^$/d'; }
+sort -u "$work/modules" "$work/linked" >"$work/used"
+provided <"$work/used" >>"$work/used"
+unused=$(comm -23 "$work/declared" <(sort -u "$work/used"))
 [[ -z "$unused" ]] || fail "declared dependencies the program neither reads nor links: $unused"
 
 ((failures == 0)) || exit 1

@@ -24,7 +24,9 @@ int main(int argc, char* argv[])
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(argv[5]));
 
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    xcb_connection_t* connection = owned.get();
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "colour_watch: cannot connect to the display\n");
         return 2;
