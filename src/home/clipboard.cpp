@@ -5,9 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QTimer>
-
-#include <memory>
+#include <QPromise>
 
 namespace vantre {
 namespace {

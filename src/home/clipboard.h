@@ -28,9 +28,10 @@ protected:
     Clipboard& operator=(const Clipboard&) = default;
 };
 
-/// The system clipboard through QClipboard. QClipboard::setText() reports nothing, so the write
-/// is checked where the platform can tell: ownership of the selection on X11, Wayland and
-/// Windows, the text read back elsewhere.
+/// The system clipboard through QClipboard. QClipboard reports nothing of a write, so it is
+/// checked right after it as the platform allows: the selection's owner asked of the X server,
+/// ownership once the Wayland compositor has answered, Windows' own answer, or the text read
+/// back where ownership cannot be known.
 class SystemClipboard final : public Clipboard {
 public:
     [[nodiscard]] QFuture<void> setText(const QString& text) override;
