@@ -9,12 +9,8 @@ set -euo pipefail
 
 app=$1
 virtual_pointer=$2
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: \"$BASH_COMMAND\" exited with $?"' ERR
+# The scratch folder (the app's runtime folder here), the failure count and the ERR report.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 as_compositor_user=()
 if ((EUID == 0)); then
@@ -22,14 +18,12 @@ if ((EUID == 0)); then
 fi
 
 compositor_dir=$(mktemp -d)
-client_dir=$(mktemp -d)
 compositor=
-app_pid=
 cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
   [[ -n "$compositor" ]] && kill "$compositor" 2>/dev/null
   wait 2>/dev/null || true
-  rm -rf "$compositor_dir" "$client_dir"
+  rm -rf "$compositor_dir" "$work"
 }
 trap cleanup EXIT
 ((EUID == 0)) && chown nobody "$compositor_dir"
@@ -51,17 +45,17 @@ CONFIG
   "${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_dir" \
     XDG_RUNTIME_DIR="$compositor_dir" WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 \
     WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway --config "$compositor_dir/config" >"$client_dir/sway.log" 2>&1 &
+    sway --config "$compositor_dir/config" >"$work/sway.log" 2>&1 &
   compositor=$!
   for _ in $(seq 100); do
     compgen -G "$compositor_dir/sway-ipc.*.sock" >/dev/null && [[ -S "$compositor_dir/wayland-1" ]] && break
     sleep 0.05
   done
-  export SWAYSOCK WAYLAND_DISPLAY="$compositor_dir/wayland-1" XDG_RUNTIME_DIR="$client_dir"
+  export SWAYSOCK WAYLAND_DISPLAY="$compositor_dir/wayland-1" XDG_RUNTIME_DIR="$work"
   SWAYSOCK=$(compgen -G "$compositor_dir/sway-ipc.*.sock")
 
-  QT_QPA_PLATFORM=wayland "$app" 2>"$client_dir/stderr" &
-  app_pid=$!
+  QT_QPA_PLATFORM=wayland "$app" 2>"$work/stderr" &
+  pid=$!
   rect=
   for _ in $(seq 100); do
     rect=$(window_rect)
@@ -95,14 +89,14 @@ CONFIG
   exec {POINTER[1]}>&-
   wait "$pointer_pid" 2>/dev/null || true
 
-  kill -0 "$app_pid" || fail "at scale $scale the app is no longer running"
-  if [[ -s "$client_dir/stderr" ]]; then
+  kill -0 "$pid" || fail "at scale $scale the app is no longer running"
+  if [[ -s "$work/stderr" ]]; then
     fail "at scale $scale the app printed:"
-    cat "$client_dir/stderr"
+    cat "$work/stderr"
   fi
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=
   kill "$compositor"
   wait "$compositor" 2>/dev/null || true
   compositor=
