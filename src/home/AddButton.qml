@@ -65,20 +65,10 @@ RoundButton {
             color: button.Material.highlightedButtonColor
         }
 
-        // Hovered or in focus the disc darkens a little, and pressed twice as much: Material's
-        // state layers, in place of its ripple.
-        Rectangle {
+        StateLayer {
             anchors.fill: parent
             radius: width / 2
-            color: button.Material.rippleColor
-            visible: button.hovered || button.visualFocus || button.down
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: button.Material.rippleColor
-            visible: button.down
+            control: button
         }
     }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 
 // A list item whose only content is the phrase. A long phrase wraps onto further lines, after
 // a comma where it can; it is never cut short. It is built on AbstractButton with the Material
@@ -41,14 +40,9 @@ AbstractButton {
         implicitHeight: row.Material.delegateHeight
         color: "transparent"
 
-        Ripple {
-            width: parent.width
-            height: parent.height
-            clip: visible
-            pressed: row.pressed
-            anchor: row
-            active: enabled && (row.down || row.visualFocus || row.hovered)
-            color: row.Material.rippleColor
+        StateLayer {
+            anchors.fill: parent
+            control: row
         }
     }
 }

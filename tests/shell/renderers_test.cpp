@@ -1,7 +1,8 @@
-// The app looks the same whichever scene graph renderer draws it. The test renders three states
-// of the real window (the first frame, a phrase shown, the confirmation showing) once with Qt
-// Quick's software renderer and once through OpenGL, each in a process of its own (a process
-// has one renderer), and compares the pictures pixel by pixel.
+// The app looks the same whichever scene graph renderer draws it. The test renders states of the
+// real window (the first frame, a phrase shown, the pointer over the phrase, the phrase just
+// tapped with the pointer still on it, the confirmation showing) once with Qt Quick's software
+// renderer and once through OpenGL, each in a process of its own (a process has one renderer),
+// and compares the pictures pixel by pixel.
 
 #include "shell/appsettings.h"
 
@@ -21,14 +22,15 @@ Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
 namespace {
 
 const QStringList kStates{QStringLiteral("first-frame"), QStringLiteral("phrase"),
+                          QStringLiteral("row-hovered"), QStringLiteral("row-tapped"),
                           QStringLiteral("confirmation")};
 // The longest phrase there is: three lines in the row.
 const QString kPhrase = QStringLiteral("abstract,accident,airplane,aluminum,ancestor,announce,"
                                        "bachelor,calendar,carefree,champion,children,daughter");
-// A pixel differs when one of its channels is off by more than this; a picture matches when at
-// most kMostDifferentPixels of its pixels differ (glyph edges are rasterised a little
-// differently by the two renderers).
-constexpr int kChannelTolerance = 48;
+// A pixel differs when one of its channels is off by more than this (fine enough to see a light
+// tint on the page); a picture matches when at most kMostDifferentPixels of its pixels differ
+// (glyph edges are rasterised a little differently by the two renderers).
+constexpr int kChannelTolerance = 8;
 constexpr double kMostDifferentPixels = 0.005;
 
 // Renders the states into `folder` as PNGs: run in a child process, with the renderer chosen.
@@ -50,14 +52,24 @@ int renderStates(const QString& folder)
         return window->grabWindow().save(QDir(folder).filePath(state + ".png"));
     };
     bool saved = save(kStates[0]);
-    window->findChild<QQuickItem*>(QStringLiteral("phraseRow"))->setProperty("phrase", kPhrase);
+    auto* row = window->findChild<QQuickItem*>(QStringLiteral("phraseRow"));
+    row->setProperty("phrase", kPhrase);
     QTest::qWait(100);
     saved = saved && save(kStates[1]);
+    const QPoint onRow = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    QTest::mouseMove(window, onRow);
+    QTest::qWait(300);
+    saved = saved && save(kStates[2]);
+    // Long enough for the press feedback to have played out and the confirmation to have gone.
+    QTest::mouseClick(window, Qt::LeftButton, {}, onRow);
+    QTest::qWait(1000);
+    saved = saved && save(kStates[3]);
+    QTest::mouseMove(window, QPoint(2, 835 / 2));
     QObject* messenger = window->findChild<QObject*>(QStringLiteral("messenger"));
     QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
                               Q_ARG(int, 60000));
     QTest::qWait(300);
-    return saved && save(kStates[2]) ? 0 : 1;
+    return saved && save(kStates[4]) ? 0 : 1;
 }
 
 double differentShare(const QImage& a, const QImage& b)

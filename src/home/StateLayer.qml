@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Templates as T
+
+// Material's state layers over a control, in place of its ripple: hovered or in keyboard focus
+// the control tints a little, pressed twice as much. Plain rectangles, which every scene graph
+// renderer draws alike (Qt Quick's software renderer draws the ripple's hover tint as a circle
+// off the control).
+Item {
+    id: layer
+
+    required property T.AbstractButton control
+    property real radius: 0
+
+    Rectangle {
+        anchors.fill: parent
+        radius: layer.radius
+        color: layer.control.Material.rippleColor
+        visible: layer.control.hovered || layer.control.visualFocus || layer.control.down
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: layer.radius
+        color: layer.control.Material.rippleColor
+        visible: layer.control.down
+    }
+}
