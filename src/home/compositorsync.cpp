@@ -2,21 +2,43 @@
 
 #if defined(VANTRE_WITH_WAYLAND)
 #include <QGuiApplication>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#include <QtGui/qguiapplication_platform.h>
+#else
+// Qt 6.4 reaches the display only through its platform plugin's private interface.
 #include <qpa/qplatformnativeinterface.h>
+#endif
 
 #include <wayland-client.h>
 #endif
 
 namespace vantre {
 
+#if defined(VANTRE_WITH_WAYLAND)
+namespace {
+
+wl_display* waylandDisplay()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    return wayland ? wayland->display() : nullptr;
+#else
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return nullptr;
+    }
+    return static_cast<wl_display*>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+#endif
+}
+
+} // namespace
+#endif
+
 void waitForCompositor()
 {
 #if defined(VANTRE_WITH_WAYLAND)
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return;
-    }
-    auto* display = static_cast<wl_display*>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+    wl_display* display = waylandDisplay();
     if (!display) {
         return;
     }

@@ -20,7 +20,7 @@ QFuture<void> QuickWindowManager::initialise()
 {
     connect(&m_engine, &QQmlApplicationEngine::objectCreated, this,
             [this](QObject* root) { adopt(root); });
-    return QtFuture::makeReadyFuture();
+    return completedRequest();
 }
 
 QFuture<void> QuickWindowManager::waitUntilReadyToShow()
@@ -71,7 +71,7 @@ bool QuickWindowManager::eventFilter(QObject* watched, QEvent* event)
 QFuture<void> QuickWindowManager::setSize(QSize size)
 {
     if (!m_window) {
-        return QtFuture::makeReadyFuture();
+        return completedRequest();
     }
     // QWindow takes device-independent (logical) pixels, and so does the screen's geometry.
     const QRect room = m_window->screen()->availableGeometry();
@@ -82,7 +82,7 @@ QFuture<void> QuickWindowManager::setSize(QSize size)
     }
     m_window->resize(placed.size());
     if (m_window->size() == placed.size()) {
-        return QtFuture::makeReadyFuture();
+        return completedRequest();
     }
     // The platform may apply the size a little later: complete once the window reports it.
     auto applied = std::make_shared<QPromise<void>>();

@@ -1,9 +1,19 @@
 #pragma once
 
 #include <QFuture>
+#include <QPromise>
 #include <QSize>
 
 namespace vantre {
+
+/// A request that is done already. (Qt's own helper for this changed its name in Qt 6.6.)
+[[nodiscard]] inline QFuture<void> completedRequest()
+{
+    QPromise<void> request;
+    request.start();
+    request.finish();
+    return request.future();
+}
 
 /// The desktop window manager as start-up uses it. Every request completes asynchronously.
 class WindowManager {

@@ -46,7 +46,7 @@ public:
     {
         calls << QStringLiteral("setSize");
         sizes << size;
-        return QtFuture::makeReadyFuture();
+        return completedRequest();
     }
 
 private:
