@@ -1,28 +1,26 @@
 import QtQuick
 import QtQuick.Controls.Material
 
-// A regular floating action button showing the "add" icon, with its tooltip on hover and on a
-// long press. Its disc, its shadow and its pressed feedback are plain shapes, which every scene
-// graph renderer draws: Material's own elevation needs shaders.
+// A regular floating action button showing the "add" icon in the accent colour, with its tooltip
+// on hover and on a long press. Its disc, its shadow and its pressed feedback are plain shapes,
+// which every scene graph renderer draws: Material's own elevation needs shaders.
 RoundButton {
     id: button
 
     property bool held: false
 
+    // The tooltip, shown on hover and on a long press.
+    readonly property alias toolTip: toolTip
+
     width: 56
     height: 56
-    radius: width / 2
     topInset: 0
     bottomInset: 0
     leftInset: 0
     rightInset: 0
     padding: 0
-    highlighted: true
 
-    Accessible.name: ToolTip.text
-    ToolTip.text: "Increment"
-    ToolTip.delay: 500
-    ToolTip.visible: hovered || held
+    Accessible.name: toolTip.text
 
     // Enter activates the button as Space does, once per key press however long it is held,
     // and so does assistive technology's press action, which Qt 6.4 leaves unhandled.
@@ -62,13 +60,63 @@ RoundButton {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: button.Material.highlightedButtonColor
+            color: button.Material.accent
         }
 
         StateLayer {
             anchors.fill: parent
             radius: width / 2
             control: button
+        }
+    }
+
+    // Material's dark tooltip, drawn here: Material 3 (Qt 6.5 and later) draws a pale one.
+    ToolTip {
+        id: toolTip
+
+        text: "Increment"
+        delay: 500
+        visible: button.hovered || button.held
+        x: (button.width - implicitWidth) / 2
+        y: -implicitHeight - 24
+        margins: 12
+        topPadding: 8
+        bottomPadding: 8
+        leftPadding: 16
+        rightPadding: 16
+        font.pixelSize: 14
+        font.weight: Font.Medium
+
+        enter: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                easing.type: Easing.OutQuad
+                duration: 500
+            }
+        }
+        exit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                easing.type: Easing.InQuad
+                duration: 500
+            }
+        }
+
+        contentItem: Text {
+            text: toolTip.text
+            font: toolTip.font
+            color: "white"
+        }
+
+        background: Rectangle {
+            implicitHeight: 32
+            color: "#616161"
+            opacity: 0.9
+            radius: 2
         }
     }
 

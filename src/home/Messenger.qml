@@ -69,12 +69,21 @@ Item {
         DragHandler {
             id: dragDown
 
+            // How far the drag has gone down: Qt 6.5 and later reset the translation before
+            // the drag reports its end.
+            property real travel: 0
+
             target: null
             xAxis.enabled: false
             yAxis.minimum: 0
+            onTranslationChanged: {
+                if (active)
+                    travel = translation.y;
+            }
             onActiveChanged: {
-                if (!active && translation.y > snackbar.height / 2)
+                if (!active && travel > snackbar.height / 2)
                     snackbar.close();
+                travel = 0;
             }
         }
     }

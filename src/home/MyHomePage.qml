@@ -10,6 +10,9 @@ Page {
     // Where the copy confirmation goes: the application's messenger.
     required property Messenger messenger
 
+    // Material's light page: Material 3 (Qt 6.5 and later) tints it.
+    Material.background: "#FAFAFA"
+
     header: ToolBar {
         Material.foreground: "white"
 

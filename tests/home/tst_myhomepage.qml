@@ -282,7 +282,7 @@ Item {
                     "signalName": "clicked"
                 });
             verify(clicked.valid);
-            compare(button.ToolTip.text, "Increment");
+            compare(button.toolTip.text, "Increment");
             if (data.longPress) {
                 // A finger: no hover, only the long press can show the tooltip.
                 const held = createTemporaryObject(spyComponent, testCase, {
@@ -292,12 +292,12 @@ Item {
                 const touch = touchEvent(button);
                 touch.press(0, button).commit();
                 held.wait();
-                tryCompare(button.ToolTip, "visible", true);
+                tryCompare(button.toolTip, "visible", true);
                 touch.release(0, button).commit();
                 compare(clicked.count, 0, "a long press does not add a phrase");
             } else {
                 mouseMove(button);
-                tryCompare(button.ToolTip, "visible", true);
+                tryCompare(button.toolTip, "visible", true);
             }
         }
 

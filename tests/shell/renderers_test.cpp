@@ -1,8 +1,10 @@
-// The app looks the same whichever scene graph renderer draws it. The test renders states of the
-// real window (the first frame, a phrase shown, the pointer over the phrase, the phrase just
-// tapped with the pointer still on it, the confirmation showing) once with Qt Quick's software
-// renderer and once through OpenGL, each in a process of its own (a process has one renderer),
-// and compares the pictures pixel by pixel.
+// The app looks the same whichever scene graph renderer draws it, and on every Qt it is built
+// with. The test renders states of the real window (the first frame, a phrase shown, the pointer
+// over the phrase, the phrase just tapped with the pointer still on it, the confirmation showing,
+// the add button's tooltip) once with Qt Quick's software renderer and once through OpenGL, each
+// in a process of its own (a process has one renderer), and compares the pictures pixel by
+// pixel. The pictures stay in the build folder; a build given another build's pictures
+// (VANTRE_REFERENCE_PICTURES, drawn by another Qt) compares its own with them too.
 
 #include "shell/appsettings.h"
 
@@ -12,7 +14,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -21,9 +22,10 @@ Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
 
 namespace {
 
-const QStringList kStates{QStringLiteral("first-frame"), QStringLiteral("phrase"),
-                          QStringLiteral("row-hovered"), QStringLiteral("row-tapped"),
-                          QStringLiteral("confirmation")};
+const QStringList kStates{QStringLiteral("first-frame"),  QStringLiteral("phrase"),
+                          QStringLiteral("row-hovered"),  QStringLiteral("row-tapped"),
+                          QStringLiteral("confirmation"), QStringLiteral("tooltip")};
+const QStringList kRenderers{QStringLiteral("software"), QStringLiteral("opengl")};
 // The longest phrase there is: three lines in the row.
 const QString kPhrase = QStringLiteral("abstract,accident,airplane,aluminum,ancestor,announce,"
                                        "bachelor,calendar,carefree,champion,children,daughter");
@@ -32,6 +34,9 @@ const QString kPhrase = QStringLiteral("abstract,accident,airplane,aluminum,ance
 // (glyph edges are rasterised a little differently by the two renderers).
 constexpr int kChannelTolerance = 8;
 constexpr double kMostDifferentPixels = 0.005;
+// Between Qt versions, FreeType and Qt's text layout may also place a glyph a fraction of a
+// pixel apart: measured between Qt 6.4 and 6.8, at most TODO of the pixels, all on text.
+constexpr double kMostDifferentPixelsAcrossQt = 0.01;
 
 // Renders the states into `folder` as PNGs: run in a child process, with the renderer chosen.
 int renderStates(const QString& folder)
@@ -69,7 +74,17 @@ int renderStates(const QString& folder)
     QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
                               Q_ARG(int, 60000));
     QTest::qWait(300);
-    return saved && save(kStates[4]) ? 0 : 1;
+    saved = saved && save(kStates[4]);
+    // The confirmation gone (the add button then moves back to its corner), the pointer on the
+    // add button.
+    QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
+                              Q_ARG(int, 1));
+    QTest::qWait(300);
+    auto* button = window->findChild<QQuickItem*>(QStringLiteral("addButton"));
+    QTest::mouseMove(window, button->mapToScene(button->boundingRect().center()).toPoint());
+    // The tooltip's delay and its fade in, played out.
+    QTest::qWait(1300);
+    return saved && save(kStates[5]) ? 0 : 1;
 }
 
 double differentShare(const QImage& a, const QImage& b)
@@ -96,19 +111,19 @@ class RenderersTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_folder.isValid());
-        const QList<std::pair<QString, QString>> renderers{
-            {QStringLiteral("software"), QStringLiteral("QT_QUICK_BACKEND=software")},
-            {QStringLiteral("opengl"), QStringLiteral("QSG_RHI_BACKEND=opengl")}};
-        for (const auto& [name, variable] : renderers) {
-            QDir(m_folder.path()).mkdir(name);
+        const QStringList variables{QStringLiteral("QT_QUICK_BACKEND=software"),
+                                    QStringLiteral("QSG_RHI_BACKEND=opengl")};
+        for (qsizetype i = 0; i < kRenderers.size(); ++i) {
+            const QString folder = QDir(QStringLiteral(VANTRE_PICTURES)).filePath(kRenderers[i]);
+            QDir(folder).removeRecursively();
+            QVERIFY(QDir().mkpath(folder));
             QProcess child;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+            environment.insert(variables[i].section('=', 0, 0), variables[i].section('=', 1));
             child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--render"), QDir(m_folder.path()).filePath(name)});
+                        {QStringLiteral("--render"), folder});
             QVERIFY(child.waitForFinished(30000));
             QCOMPARE(child.exitCode(), 0);
         }
@@ -125,37 +140,66 @@ private slots:
     void bothRenderersDrawTheSamePicture()
     {
         QFETCH(QString, state);
-        const QImage software(picture(QStringLiteral("software"), state));
-        const QImage opengl(picture(QStringLiteral("opengl"), state));
+        const QImage software(picture(VANTRE_PICTURES, QStringLiteral("software"), state));
+        const QImage opengl(picture(VANTRE_PICTURES, QStringLiteral("opengl"), state));
         QCOMPARE(software.size(), QSize(385, 835));
         QCOMPARE(opengl.size(), software.size());
         const double share = differentShare(software, opengl);
         QVERIFY2(share <= kMostDifferentPixels,
                  qPrintable(QStringLiteral("%1% of the pixels differ").arg(share * 100)));
 
-        // On both: the app bar's Material blue; the add button's disc in the same blue, or the
-        // confirmation's dark grey where it shows (the button is then above it).
+        // On both, exactly: the app bar's Material blue and the light page; then the add
+        // button's disc in the same blue, or the confirmation's dark grey where it shows (the
+        // button is then above it), or the tooltip's dark grey at 90 % over the page, right of
+        // its text (the tooltip ends 12 pixels from the window's edge).
         const QPoint bar(300, 20);
+        const QPoint page(8, 300);
         const QPoint disc(385 - 44 + 16, 835 - 44 - 16);
         const QPoint confirmation(20, 835 - 8);
+        const QPoint tooltip(385 - 12 - 4, 835 - 16 - 56 - 24 - 16);
         for (const QImage& image : {software, opengl}) {
             QCOMPARE(QColor(image.pixel(bar)), QColor(0x2196F3));
+            QCOMPARE(QColor(image.pixel(page)), QColor(0xFAFAFA));
             if (state == QLatin1String("confirmation")) {
                 QCOMPARE(QColor(image.pixel(confirmation)), QColor(0x323232));
+            } else if (state == QLatin1String("tooltip")) {
+                QCOMPARE(QColor(image.pixel(tooltip)), QColor(0x707070));
             } else {
                 QCOMPARE(QColor(image.pixel(disc)), QColor(0x2196F3));
             }
         }
     }
 
-private:
-    QImage picture(const QString& renderer, const QString& state) const
+#if defined(VANTRE_REFERENCE_PICTURES)
+    void sameAsOnTheReferenceQt_data()
     {
-        return QImage(QDir(m_folder.path()).filePath(renderer + "/" + state + ".png"))
-            .convertToFormat(QImage::Format_RGB32);
+        bothRenderersDrawTheSamePicture_data();
     }
 
-    QTemporaryDir m_folder;
+    // What the app shows as shipped (the software renderer), against the other Qt's pictures.
+    void sameAsOnTheReferenceQt()
+    {
+        QFETCH(QString, state);
+        const QImage reference(
+            picture(VANTRE_REFERENCE_PICTURES, QStringLiteral("software"), state));
+        QVERIFY2(!reference.isNull(),
+                 "no reference picture: run the tests on the reference Qt first");
+        const QImage own(picture(VANTRE_PICTURES, QStringLiteral("software"), state));
+        QCOMPARE(own.size(), reference.size());
+        const double share = differentShare(own, reference);
+        qInfo("%s: %.3f%% of the pixels differ from the reference Qt's", qPrintable(state),
+              share * 100);
+        QVERIFY2(share <= kMostDifferentPixelsAcrossQt,
+                 qPrintable(QStringLiteral("%1% of the pixels differ").arg(share * 100)));
+    }
+#endif
+
+private:
+    static QImage picture(const char* folder, const QString& renderer, const QString& state)
+    {
+        return QImage(QDir(QString::fromUtf8(folder)).filePath(renderer + "/" + state + ".png"))
+            .convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 int main(int argc, char* argv[])
