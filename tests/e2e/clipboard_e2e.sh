@@ -64,7 +64,7 @@ kill -0 "$pid" || fail "the app is no longer running"
 stop
 
 # A clipboard manager takes the selection over when it changes: still no false error.
-parcellite -n >/dev/null 2>&1 &
+clipit -n >/dev/null 2>&1 &
 manager=$!
 sleep 1
 start "$app"
