@@ -15,11 +15,13 @@ endmacro()
 
 # vantre_require_qt_private(<module>...)
 #
-# Qt's private API for the modules named (Gui for GuiPrivate). Before Qt 6.9 it comes with the
-# public package; from 6.9 on it is a package of its own that must be asked for.
-macro(vantre_require_qt_private)
+# Qt's private API for the modules named (Gui for Qt6::GuiPrivate). Before Qt 6.9 it comes with
+# the public package; from 6.9 on it is a package of its own that must be asked for.
+function(vantre_require_qt_private)
     if(Qt6_VERSION VERSION_GREATER_EQUAL 6.9)
-        list(TRANSFORM ARGN APPEND Private OUTPUT_VARIABLE _vrqp_components)
-        vantre_require_package(Qt6 COMPONENTS ${_vrqp_components} DEBIAN qt6-base-private-dev)
+        # What that warning says (the program is tied to the Qt it was built with) is known.
+        set(QT_NO_PRIVATE_MODULE_WARNING ON)
+        list(TRANSFORM ARGN APPEND Private OUTPUT_VARIABLE components)
+        vantre_require_package(Qt6 COMPONENTS ${components} DEBIAN qt6-base-private-dev)
     endif()
-endmacro()
+endfunction()
