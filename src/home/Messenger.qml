@@ -1,20 +1,26 @@
 import QtQuick
 import QtQuick.Controls.Material
 
-// Shows snackbars along its bottom edge; it fills the window. A snackbar asked for while one is showing
-// replaces it, and its display time starts again.
+// Shows snackbars along its bottom edge; it fills the window. A snackbar asked for while one is
+// showing replaces it, and its display time starts again. The display time counts from the first
+// frame that shows the snackbar fully: on a busy machine that frame can come well after the
+// snackbar was asked for, and the snackbar must not have gone before anyone could see it.
 Item {
     id: messenger
 
-    // The snackbar on screen, if any, and its text.
+    // The snackbar (closed while nothing is to be shown) and its text.
     readonly property alias snackbar: snackbar
     property string snackbarText
 
     function showSnackbar(text: string, displayMilliseconds: int) {
         snackbarText = text;
         displayTimer.interval = displayMilliseconds;
-        displayTimer.restart();
+        displayTimer.stop();
         snackbar.open();
+        firstFullFrame.enabled = true;
+        // A frame comes even when the snackbar on screen already says the same.
+        if (Window.window)
+            Window.window.update();
     }
 
     Popup {
@@ -86,6 +92,20 @@ Item {
                 travel = 0;
             }
         }
+    }
+
+    Connections {
+        id: firstFullFrame
+
+        function onFrameSwapped() {
+            if (snackbar.opened) {
+                enabled = false;
+                displayTimer.start();
+            }
+        }
+
+        target: messenger.Window.window
+        enabled: false
     }
 
     Timer {

@@ -17,7 +17,7 @@ Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
 namespace {
 
 // Stands in for the system clipboard: keeps the text of the last completed write. While
-// `holding`, writes stay pending until release(); with `failing`, writes fail.
+// `holding`, writes stay pending until release() or releaseFirst(); with `failing`, writes fail.
 class FakeClipboard : public QObject, public vantre::Clipboard {
     Q_OBJECT
     Q_PROPERTY(QString text MEMBER m_text NOTIFY textChanged)
@@ -45,16 +45,23 @@ public:
 
     Q_INVOKABLE void release()
     {
-        for (auto& [text, write] : std::exchange(m_pending, {})) {
-            if (m_failing) {
-                write->setException(std::make_exception_ptr(
-                    vantre::ClipboardError("The clipboard did not take the text.")));
-            } else {
-                m_text = text;
-                emit textChanged();
-            }
-            write->finish();
+        while (!m_pending.isEmpty()) {
+            releaseFirst();
         }
+    }
+
+    /// Completes the oldest pending write.
+    Q_INVOKABLE void releaseFirst()
+    {
+        auto [text, write] = m_pending.takeFirst();
+        if (m_failing) {
+            write->setException(std::make_exception_ptr(
+                vantre::ClipboardError("The clipboard did not take the text.")));
+        } else {
+            m_text = text;
+            emit textChanged();
+        }
+        write->finish();
     }
 
 signals:

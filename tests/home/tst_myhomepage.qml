@@ -106,6 +106,66 @@ Item {
             verify(shownFor >= 100, "gone after " + shownFor + " ms");
         }
 
+        // The frames drawn until the confirmation has gone: when each was swapped, and whether
+        // it showed the confirmation fully.
+        function framesUntilTheConfirmationGoes(page, stallMilliseconds) {
+            // A busy machine: the GUI thread stalls right after the confirmation is asked for,
+            // before any frame has shown it.
+            const stall = () => {
+                const until = Date.now() + stallMilliseconds;
+                while (Date.now() < until) {
+                }
+            };
+            frameRecorder.frames = [];
+            frameRecorder.enabled = true;
+            appMessenger.snackbar.aboutToShow.connect(stall);
+            tapRow(page);
+            tryCompare(appMessenger.snackbar, "visible", true);
+            tryCompare(appMessenger.snackbar, "visible", false, 2000);
+            appMessenger.snackbar.aboutToShow.disconnect(stall);
+            frameRecorder.enabled = false;
+            return frameRecorder.frames;
+        }
+
+        function test_confirmationIsFullyShownForItsDisplayTime_data() {
+            return [{
+                    "tag": "frames on time",
+                    "stall": 0
+                }, {
+                    "tag": "first frame late",
+                    "stall": 300
+                }];
+        }
+
+        function test_confirmationIsFullyShownForItsDisplayTime(data) {
+            const page = createPage();
+            const frames = framesUntilTheConfirmationGoes(page, data.stall);
+            const first = frames.findIndex(frame => frame.full);
+            verify(first >= 0, "no frame showed the confirmation fully");
+            const gone = frames.findIndex((frame, i) => i > first && !frame.full);
+            verify(gone > first, "no frame showed it leaving");
+            // From the first frame that showed it fully to the first that no longer did: its
+            // 100 ms, then the frame that starts the fade, with room for a late timer.
+            const shownFor = frames[gone].at - frames[first].at;
+            verify(shownFor >= 100, "fully shown for " + shownFor + " ms");
+            verify(shownFor <= 250, "fully shown for " + shownFor + " ms");
+        }
+
+        function test_copyDoneWhileTheConfirmationShowsRestartsIt() {
+            const page = createPage();
+            FakeClipboard.holding = true;
+            tapRow(page);
+            tapRow(page);
+            FakeClipboard.releaseFirst();
+            tryCompare(appMessenger.snackbar, "opened", true);
+            wait(60);
+            const secondDoneAt = Date.now();
+            FakeClipboard.releaseFirst();
+            tryCompare(appMessenger.snackbar, "visible", false, 2000);
+            const shownFor = Date.now() - secondDoneAt;
+            verify(shownFor >= 100, "gone " + shownFor + " ms after the second copy was done");
+        }
+
         function test_writeStillPendingWhenThePageGoesIsDroppedQuietly() {
             const page = createPage();
             FakeClipboard.holding = true;
@@ -335,6 +395,22 @@ Item {
 
         name: "MyHomePage"
         when: windowShown
+    }
+
+    Connections {
+        id: frameRecorder
+
+        property var frames: []
+
+        function onFrameSwapped() {
+            frames.push({
+                    "at": Date.now(),
+                    "full": appMessenger.snackbar.visible && appMessenger.snackbar.opacity === 1
+                });
+        }
+
+        target: appMessenger.Window.window
+        enabled: false
     }
 
     Component {
