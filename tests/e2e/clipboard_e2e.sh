@@ -13,8 +13,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 phrase_pattern='^[a-z]{3,8}(,[a-z]{3,8}){11}$'
 snackbar_colour=323232 # the confirmation's background, in the window's bottom left corner
 
-# tap_row_watching: taps the phrase row; succeeds if the confirmation showed within 800 ms.
+# tap_row_watching: taps the phrase row once the last confirmation has gone; succeeds if the
+# confirmation showed within 800 ms.
 tap_row_watching() {
+  "$colour_watch" "$window" 20 827 "!$snackbar_colour" 2000 || fail "a confirmation did not go"
   "$colour_watch" "$window" 20 827 "$snackbar_colour" 800 &
   local watcher=$!
   sleep 0.05

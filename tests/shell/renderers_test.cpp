@@ -34,9 +34,9 @@ const QString kPhrase = QStringLiteral("abstract,accident,airplane,aluminum,ance
 // (glyph edges are rasterised a little differently by the two renderers).
 constexpr int kChannelTolerance = 8;
 constexpr double kMostDifferentPixels = 0.005;
-// Between Qt versions, FreeType and Qt's text layout may also place a glyph a fraction of a
-// pixel apart: measured between Qt 6.4 and 6.8, at most TODO of the pixels, all on text.
-constexpr double kMostDifferentPixelsAcrossQt = 0.01;
+// The same holds between Qt versions, whose FreeType may also rasterise glyph edges a little
+// differently (with the same fonts, Qt 6.4.2, 6.8.2 and 6.11.2 drew every state pixel for pixel
+// alike).
 
 // Renders the states into `folder` as PNGs: run in a child process, with the renderer chosen.
 int renderStates(const QString& folder)
@@ -189,7 +189,7 @@ private slots:
         const double share = differentShare(own, reference);
         qInfo("%s: %.3f%% of the pixels differ from the reference Qt's", qPrintable(state),
               share * 100);
-        QVERIFY2(share <= kMostDifferentPixelsAcrossQt,
+        QVERIFY2(share <= kMostDifferentPixels,
                  qPrintable(QStringLiteral("%1% of the pixels differ").arg(share * 100)));
     }
 #endif

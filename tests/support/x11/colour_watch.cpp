@@ -1,7 +1,8 @@
-// colour_watch WINDOW X Y RRGGBB MILLISECONDS
+// colour_watch WINDOW X Y [!]RRGGBB MILLISECONDS
 // Samples one pixel of an X window every two milliseconds and exits 0 as soon as it shows the
-// colour given (within 8 levels per channel), 1 if it never did within the time, 2 on error.
-// Fast enough to catch a confirmation that is on screen for a tenth of a second.
+// colour given (within 8 levels per channel), or with "!" as soon as it shows another; 1 if that
+// did not come within the time, 2 on error. Fast enough to catch a confirmation that is on screen
+// for a tenth of a second.
 
 #include <chrono>
 #include <cstdio>
@@ -14,13 +15,15 @@
 int main(int argc, char* argv[])
 {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: colour_watch WINDOW X Y RRGGBB MILLISECONDS\n");
+        std::fprintf(stderr, "usage: colour_watch WINDOW X Y [!]RRGGBB MILLISECONDS\n");
         return 2;
     }
     const auto window = static_cast<xcb_window_t>(std::stoul(argv[1], nullptr, 0));
     const auto x = static_cast<std::int16_t>(std::stoi(argv[2]));
     const auto y = static_cast<std::int16_t>(std::stoi(argv[3]));
-    const auto wanted = static_cast<std::uint32_t>(std::stoul(argv[4], nullptr, 16));
+    const bool another = argv[4][0] == '!';
+    const auto wanted =
+        static_cast<std::uint32_t>(std::stoul(argv[4] + (another ? 1 : 0), nullptr, 16));
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(argv[5]));
 
@@ -52,7 +55,7 @@ int main(int argc, char* argv[])
         std::uint32_t pixel = 0;
         const std::uint8_t* data = xcb_get_image_data(image.get());
         pixel = data[0] | (data[1] << 8) | (data[2] << 16); // BGRX on a 24-bit TrueColor screen
-        if (near(pixel, wanted)) {
+        if (near(pixel, wanted) != another) {
             return 0;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
