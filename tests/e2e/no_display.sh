@@ -12,24 +12,35 @@ trap 'rm -rf "$work"' EXIT
 unused=:$((RANDOM % 1000 + 5000))
 while [[ -e "/tmp/.X11-unix/X${unused#:}" ]]; do unused=:$((${unused#:} + 1)); done
 
-check() { # NAME EXPECTED-IN-LINE ENV...
+check() { # NAME EXPECTED-LINE ENV...: EXPECTED-LINE is a pattern for the whole line
   local name=$1 expected=$2
   shift 2
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$app" 2>"$work/stderr" >/dev/null
   local status=$?
   local lines
   lines=$(wc -l <"$work/stderr")
-  if [[ $status != 1 || $lines != 1 ]] || ! grep -qF -- "$expected" "$work/stderr"; then
+  # shellcheck disable=SC2053 # the expected line is a pattern
+  if [[ $status != 1 || $lines != 1 || $(cat "$work/stderr") != $expected ]]; then
     echo "FAIL: $name: exit status $status, $lines line(s) on stderr:"
     cat "$work/stderr"
     failures=$((failures + 1))
   fi
 }
 
-check "an unreachable display" "DISPLAY=$unused" DISPLAY="$unused"
-check "no display set" "neither DISPLAY nor WAYLAND_DISPLAY is set"
-check "an unreachable Wayland display" "WAYLAND_DISPLAY=nowhere-0" WAYLAND_DISPLAY=nowhere-0 \
-  QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work"
+cannot='Vantre cannot start:'
+check "an unreachable display" "$cannot no display could be opened (DISPLAY=$unused)." \
+  DISPLAY="$unused"
+check "no display set" "$cannot no display could be opened (neither DISPLAY nor WAYLAND_DISPLAY is set)."
+check "an unreachable Wayland display" \
+  "$cannot no display could be opened (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=nowhere-0)." \
+  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere-0 XDG_RUNTIME_DIR="$work"
+check "only a Wayland display set, unreachable" \
+  "$cannot no display could be opened (WAYLAND_DISPLAY=nowhere-0)." \
+  WAYLAND_DISPLAY=nowhere-0 XDG_RUNTIME_DIR="$work"
+# The display is not to blame for a platform plugin that does not exist.
+check "an unknown platform plugin" \
+  "$cannot Could not find the Qt platform plugin \"foo\" in \"\". Available platform plugins: *xcb*." \
+  QT_QPA_PLATFORM=foo DISPLAY="$unused"
 
 ((failures == 0)) || exit 1
 echo "no display: passed"
