@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QQmlApplicationEngine;
 class QQmlEngine;
+class QQuickWindow;
 
 namespace vantre {
 
@@ -14,5 +16,10 @@ inline const QString kApplicationTitle = QStringLiteral("Vantre");
 /// name, US English whatever the system's language, the Material style, native glyphs, and Qt
 /// Quick's software renderer unless QT_QUICK_BACKEND or QSG_RHI_BACKEND asks for another.
 void applyApplicationSettings(QQmlEngine& engine);
+
+/// Loads the application shell into `engine` as the program shows it: the settings above, then
+/// MyApp with the application's title, its window at the start-up size from its first frame.
+/// Returns the shell's window, or nullptr if it could not be loaded.
+QQuickWindow* loadShell(QQmlApplicationEngine& engine);
 
 } // namespace vantre

@@ -3,12 +3,12 @@
 // the announcement of the copy confirmation.
 
 #include "home/phrasecopier.h"
+#include "shell/appsettings.h"
 
 #include <QAccessible>
 #include <QPromise>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -61,7 +61,6 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
         vantre::PhraseCopier::useClipboard(&m_clipboard);
         // As when a screen reader is running: items then report their changes.
         QAccessible::installUpdateHandler(recordEvent);
@@ -70,11 +69,7 @@ private slots:
         QVERIFY(platform);
         platform->setActive(true);
 
-        m_engine.addImportPath(QStringLiteral("qrc:/"));
-        m_engine.setInitialProperties({{QStringLiteral("applicationTitle"), "Vantre"}});
-        m_engine.load(QUrl(QStringLiteral("qrc:/Vantre/Shell/MyApp.qml")));
-        QCOMPARE(m_engine.rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().constFirst());
+        m_window = vantre::loadShell(m_engine);
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }

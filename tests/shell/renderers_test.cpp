@@ -42,13 +42,7 @@ constexpr double kMostDifferentPixels = 0.005;
 int renderStates(const QString& folder)
 {
     QQmlApplicationEngine engine;
-    vantre::applyApplicationSettings(engine);
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.setInitialProperties({{QStringLiteral("applicationTitle"), QStringLiteral("Vantre")},
-                                 {QStringLiteral("width"), 385},
-                                 {QStringLiteral("height"), 835}});
-    engine.load(QUrl(QStringLiteral("qrc:/Vantre/Shell/MyApp.qml")));
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QQuickWindow* window = vantre::loadShell(engine);
     if (!window || !QTest::qWaitForWindowExposed(window)) {
         return 1;
     }
