@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # small_screen_e2e.sh VANTRE
-# On screens too small for the 385 x 835 window with a window manager's frame, the window
-# takes the largest size that fits: the whole frame stays on screen and both controls can be
-# clicked. Each screen gets a virtual display and a window manager of its own.
+# The window as a window manager and the screen leave it. On screens too small for the
+# 385 x 835 window with a window manager's frame, the window takes the largest size that fits:
+# the whole frame stays on screen and both controls can be clicked. Started maximised,
+# full-screen or minimised, it ends in normal state at 385 x 835. With no window manager to
+# place it, the app's own move brings a window that starts partly off screen inside it. Each
+# case gets a virtual display of its own.
 set -euo pipefail
 
 app=$1
@@ -10,10 +13,11 @@ here=$(dirname "${BASH_SOURCE[0]}")
 
 if [[ "${2:-}" != --on-this-display ]]; then
   failed=0
-  for case in "1366x768 1" "800x600 1" "1920x1080 1.5"; do
-    read -r screen scale <<<"$case"
-    XVFB_SCREEN=$screen "$here/../support/with-xvfb" "$0" "$app" --on-this-display "$screen" "$scale" ||
-      failed=1
+  for case in "1366x768 1 fit" "800x600 1 fit" "1920x1080 1.5 fit" "1920x1200 1 states" \
+    "800x600 1 move"; do
+    read -r screen scale check <<<"$case"
+    XVFB_SCREEN=$screen "$here/../support/with-xvfb" "$0" "$app" --on-this-display "$screen" \
+      "$scale" "$check" || failed=1
   done
   ((failed == 0)) && echo "small screens: passed"
   exit "$failed"
@@ -21,52 +25,95 @@ fi
 
 screen=$3
 scale=$4
+check=$5
 source "$here/../support/window-test.sh"
 IFS=x read -r screen_width screen_height <<<"$screen"
+where="on $screen at scale $scale"
 
-openbox --sm-disable >/dev/null 2>&1 &
-manager=$!
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; kill "$manager" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
-
-frame_geometry() {
-  xwininfo -frame -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+# geometry [-frame]: "X Y WIDTH HEIGHT" of the window, or of its frame, in physical pixels.
+geometry() {
+  xwininfo "$@" -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-start "$app" QT_SCALE_FACTOR="$scale"
-# Mapped, framed, and then fitted: wait until the frame stops changing.
-previous=
-for _ in $(seq 50); do
-  sleep 0.2
-  current=$(frame_geometry)
-  [[ "$current" == "$previous" ]] && break
-  previous=$current
-done
-read -r frame_x frame_y frame_width frame_height <<<"$current"
-read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-where="on $screen at scale $scale"
-if ((frame_x < 0 || frame_y < 0 || frame_x + frame_width > screen_width ||
-  frame_y + frame_height > screen_height)); then
-  fail "$where the framed window (${frame_width}x$frame_height at $frame_x,$frame_y) leaves the screen"
-fi
-expected_width=$(awk -v s="$scale" 'BEGIN { printf "%d", 385 * s + 0.5 }')
-((width == expected_width)) || fail "$where the window is $width wide, expected $expected_width"
+# start_manager [RULE]: openbox, with RULE (an element of its per-application settings, such as
+# <maximized>yes</maximized>) for every window.
+manager=
+trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$manager" ]] && kill "$manager"; rm -rf "$work"' EXIT
+start_manager() {
+  cat >"$work/rc.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications><application class="*">${1:-}</application></applications>
+</openbox_config>
+XML
+  openbox --sm-disable --config-file "$work/rc.xml" >/dev/null 2>&1 &
+  manager=$!
+  within 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    { echo "FAIL: $where openbox did not start"; exit 1; }
+}
+stop_manager() {
+  kill "$manager"
+  wait "$manager" 2>/dev/null || true
+  xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
+  manager=
+}
 
-# The add button is 56 logical pixels wide, 16 from the bottom right corner; the phrase row
-# sits just below the middle of the page under its 56-pixel app bar.
-scaled() { awk -v s="$scale" -v v="$1" 'BEGIN { printf "%d", v * s }'; }
-xdotool mousemove --window "$window" $((width - $(scaled 44))) $((height - $(scaled 44))) click 1
-sleep 0.3
-row_y=$(($(scaled 56) + (height - $(scaled 56)) / 2 + $(scaled 12)))
-xdotool mousemove --window "$window" $((width / 2)) "$row_y" click 1
-sleep 0.3
+scaled() { awk -v s="$scale" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+expected_width=$(scaled 385)
 phrase_pattern='^[a-z]{3,8}(,[a-z]{3,8}){11}$'
-[[ $(xclip -o -selection clipboard 2>/dev/null) =~ $phrase_pattern ]] ||
-  fail "$where a click on the add button and then on the row copied no phrase"
-stop
 
-((failures == 0)) || exit 1
+case "$check" in
+  fit)
+    start_manager
+    start "$app" QT_SCALE_FACTOR="$scale"
+    # Framed, on screen and as wide as asked: the fit has been applied.
+    fitted() {
+      read -r frame_x frame_y frame_width frame_height < <(geometry -frame)
+      ((frame_x >= 0 && frame_y >= 0 && frame_x + frame_width <= screen_width &&
+        frame_y + frame_height <= screen_height)) &&
+        [[ $(geometry | cut -d ' ' -f 3) == "$expected_width" ]]
+    }
+    within 30 fitted ||
+      fail "$where the framed window (${frame_width}x$frame_height at $frame_x,$frame_y, $(geometry | cut -d ' ' -f 3) wide inside) does not fit the screen at ${expected_width} wide"
+
+    # The add button is 56 logical pixels wide, 16 from the bottom right corner; the phrase row
+    # sits just below the middle of the page under its 56-pixel app bar.
+    read -r _ _ width height < <(geometry)
+    xdotool mousemove --window "$window" $((width - $(scaled 44))) $((height - $(scaled 44))) click 1
+    row_y=$(($(scaled 56) + (height - $(scaled 56)) / 2 + $(scaled 12)))
+    xdotool mousemove --window "$window" $((width / 2)) "$row_y" click 1
+    copied() { [[ $(xclip -o -selection clipboard 2>/dev/null) =~ $phrase_pattern ]]; }
+    within 30 copied || fail "$where a click on the add button and then on the row copied no phrase"
+    stop
+    ;;
+  states)
+    # The window manager's own rules make the window start in each state.
+    for state in maximized fullscreen iconic; do
+      start_manager "<$state>yes</$state>"
+      start "$app"
+      normal() {
+        ! xprop -id "$window" _NET_WM_STATE | grep -qE 'MAXIMIZED|FULLSCREEN|HIDDEN' &&
+          xwininfo -id "$window" | grep -q 'Map State: IsViewable' &&
+          [[ $(geometry | cut -d ' ' -f 3,4) == "385 835" ]]
+      }
+      within 30 normal ||
+        fail "$where started $state, the window is $(geometry | cut -d ' ' -f 3,4 | tr ' ' x), $(xprop -id "$window" _NET_WM_STATE | cut -d '=' -f 2 -s), $(xwininfo -id "$window" | awk -F': ' '/Map State/ {print $2}')"
+      stop
+      stop_manager
+    done
+    ;;
+  move)
+    # Qt places the window where it is asked to, half off this screen.
+    start "$app" -- -qwindowgeometry 385x835+600+300
+    placed="$((screen_width - 385)) 0 385 $screen_height"
+    within 30 eval '[[ $(geometry) == "$placed" ]]' ||
+      fail "$where a window started at 600,300 is at $(geometry), expected $placed"
+    stop
+    ;;
+esac
+
+if ((failures)); then
+  echo "$failures failed $where"
+  exit 1
+fi

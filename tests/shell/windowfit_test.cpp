@@ -36,6 +36,12 @@ private slots:
         QTest::newRow("sticking out on the right: moved left just enough")
             << QRect(0, 0, 1366, 768) << titleBar << QPoint(1200, 24)
             << QRect(1366 - 1 - 385, 24, 385, 740);
+        QTest::newRow("sticking out at the bottom: moved up just enough")
+            << QRect(0, 0, 1920, 1080) << titleBar << QPoint(100, 600)
+            << QRect(100, 1080 - 4 - 835, 385, 835);
+        QTest::newRow("above and left of the screen: moved in just enough")
+            << QRect(0, 0, 1920, 1080) << titleBar << QPoint(-50, -10)
+            << QRect(1, 24, 385, 835);
     }
 
     void placesTheWindowWholeOnScreen()

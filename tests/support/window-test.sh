@@ -1,12 +1,14 @@
 # Sourced by the tests that drive a program's real window on the current X display: a scratch
-# folder, a started program that is stopped whatever happens, a count of failures, and the
-# window's size as the X server has it.
+# folder, a started program that is stopped whatever happens, a count of failures, waits for a
+# condition, and the window's size as the X server has it. A test that sets `where` has it named
+# in the messages of the helpers.
 
 work=$(mktemp -d)
 pid=
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
-# A command that stops the test says which one it was.
+# A command that stops the test, in a function too, says which one it was.
+set -E
 trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: \"$BASH_COMMAND\" exited with $?"' ERR
 
 fail() {
@@ -14,14 +16,35 @@ fail() {
   failures=$((failures + 1))
 }
 
-# start PROGRAM [VAR=value...]: starts PROGRAM with those variables, its errors going to
-# $work/stderr, and sets `window` once its window is mapped.
+# start PROGRAM [VAR=value...] [-- ARG...]: starts PROGRAM with those variables (and arguments),
+# its errors going to $work/stderr, and sets `window` once its window is mapped; stops the test
+# if no window comes within a minute.
 start() {
   local program=$1
   shift
-  env "$@" "$program" 2>"$work/stderr" &
+  local variables=()
+  while (($#)) && [[ "$1" != -- ]]; do
+    variables+=("$1")
+    shift
+  done
+  (($#)) && shift
+  env "${variables[@]}" "$program" "$@" 2>"$work/stderr" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1 || true)
+  if [[ -z "$window" ]]; then
+    echo "FAIL: ${where:+$where: }$(basename "$program") $* showed no window within a minute"
+    exit 1
+  fi
+}
+
+# within SECONDS COMMAND [ARG...]: whether COMMAND succeeds within SECONDS, tried every 50 ms.
+within() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
 }
 
 stop() {
