@@ -1,11 +1,41 @@
 #!/usr/bin/env bash
-# app_e2e.sh VANTRE
+# app_e2e.sh VANTRE COLOUR_WATCH FAILING_GETRANDOM TESTED_FIRST_FRAME
 # Starts the built app on the current X display and drives its real window: the start-up size
-# at scale factors 1 and 2, and a real click on the add button that fills the phrase row.
+# at scale factors 1 and 2; the window's title, the light page and the app bar as the renderer
+# test drew them (TESTED_FIRST_FRAME); a tap on the blank row that copies the empty text; a
+# real click on the add button that fills the phrase row, and taps that copy it. Then with the
+# program's random source failing (FAILING_GETRANDOM preloaded): each press prints the failure
+# once, no phrase shows, and the app stays usable.
 set -euo pipefail
 
 app=$1
+colour_watch=$2
+failing_getrandom=$3
+tested_first_frame=$4
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
+
+snackbar_colour=323232 # the confirmation's background, in the window's bottom left corner
+
+# pixel X Y: the window's colour there, as RRGGBB.
+pixel() {
+  import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
+}
+
+# tap_row_confirmed: taps the phrase row; succeeds if the confirmation showed within 800 ms.
+tap_row_confirmed() {
+  "$colour_watch" "$window" 20 827 "!$snackbar_colour" 2000 || fail "a confirmation did not go"
+  "$colour_watch" "$window" 20 827 "$snackbar_colour" 800 &
+  local watcher=$!
+  sleep 0.05
+  xdotool mousemove --window "$window" 192 448 click 1
+  wait "$watcher"
+}
+
+# empty_text_copied: whether the clipboard holds the empty text, offered as text.
+empty_text_copied() {
+  [[ -z "$(xclip -o -selection clipboard)" ]] &&
+    xclip -o -selection clipboard -t TARGETS | grep -qx 'text/plain'
+}
 
 # band_stddev WINDOW Y: how much the pixels of a 30-pixel band across the window vary at Y
 # (near 0 for a blank band).
@@ -24,10 +54,26 @@ done
 start "$app"
 size_of "$window" 385x835 >/dev/null
 sleep 0.5 # first frames
+[[ $(xdotool getwindowname "$window") == Vantre ]] ||
+  fail "the window's title is '$(xdotool getwindowname "$window")', not Vantre"
+[[ $(pixel 8 300) == FAFAFA ]] || fail "the page is #$(pixel 8 300), not the light #FAFAFA"
+import -window "$window" -crop 385x56+0+0 +repage "$work/bar.png"
+convert "$tested_first_frame" -crop 385x56+0+0 +repage "$work/tested-bar.png"
+bar_difference=$(compare -metric AE "$work/bar.png" "$work/tested-bar.png" null: 2>&1 || true)
+[[ "$bar_difference" == 0 ]] ||
+  fail "the app bar differs from the one the renderer test drew (reading \"Vantre\") in $bar_difference pixels"
 # The phrase row sits just below the caption at the vertical centre: this band is inside it.
 row_y=436
 blank=$(band_stddev "$window" "$row_y")
 awk -v s="$blank" 'BEGIN { exit !(s < 0.001) }' || fail "the phrase row is not blank at start (stddev $blank)"
+
+# A tap on the blank row replaces what the clipboard held with the empty text, and confirms.
+echo -n "held before" | xclip -selection clipboard -i
+tap_row_confirmed || fail "a tap on the blank row showed no confirmation"
+within 10 empty_text_copied ||
+  fail "after a tap on the blank row the clipboard holds '$(xclip -o -selection clipboard)'"
+# The add button moves up while the confirmation shows.
+"$colour_watch" "$window" 20 827 "!$snackbar_colour" 2000 || fail "the confirmation did not go"
 
 # The add button is 56 x 56, 16 pixels from the bottom right corner.
 xdotool mousemove --window "$window" 341 791 click 1
@@ -62,6 +108,28 @@ kill -0 "$pid" || fail "the app is no longer running"
 if [[ -s "$work/stderr" ]] && grep -v 'XDG_RUNTIME_DIR' "$work/stderr"; then
   fail "the app printed errors"
 fi
+stop
+
+# The random source fails: each press prints the failure's text once, on a line of its own, and
+# shows no phrase; the app goes on.
+start "$app" LD_PRELOAD="$failing_getrandom${LD_PRELOAD:+:$LD_PRELOAD}"
+size_of "$window" 385x835 >/dev/null
+sleep 0.5 # first frames
+failure='The system random source failed: getrandom: Input/output error'
+for press in 1 2; do
+  xdotool mousemove --window "$window" 341 791 click 1
+  printed() { (($(grep -cvx 'QStandardPaths: XDG_RUNTIME_DIR not set.*' "$work/stderr") >= press)); }
+  within 10 printed || fail "press $press with a failing random source printed nothing"
+done
+sleep 0.3 # anything more it would print
+mapfile -t printed_lines < <(grep -v 'XDG_RUNTIME_DIR' "$work/stderr")
+[[ ${#printed_lines[@]} == 2 && ${printed_lines[0]} == "$failure" && ${printed_lines[1]} == "$failure" ]] ||
+  fail "two presses with a failing random source printed: $(printf '[%s] ' "${printed_lines[@]}")"
+blank=$(band_stddev "$window" "$row_y")
+awk -v s="$blank" 'BEGIN { exit !(s < 0.001) }' || fail "a phrase shows though the random source failed"
+tap_row_confirmed || fail "with a failing random source a tap on the row showed no confirmation"
+within 10 empty_text_copied || fail "with a failing random source the row did not copy the empty text"
+kill -0 "$pid" || fail "the app ended when its random source failed"
 stop
 
 if ((failures)); then

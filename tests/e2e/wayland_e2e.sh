@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# wayland_e2e.sh VANTRE VIRTUAL_POINTER
+# wayland_e2e.sh VANTRE VIRTUAL_POINTER CLIPBOARD_RIVAL
 # The built app on a headless wlroots compositor (sway), through Qt's Wayland platform: its
 # window is 385 x 835 at scale factors 1 and 2, a click on the add button shows a phrase, and a
-# click on the row puts it on the clipboard, read back with wl-paste. sway refuses to run as
+# click on the row puts it on the clipboard, read back with wl-paste. While another client keeps
+# the clipboard, a tap prints an error and shows no "Text Copied!" (seen in the compositor's own
+# pictures of the screen, taken with grim), and the app stays usable. sway refuses to run as
 # root, so as root the compositor runs as the unprivileged user "nobody"; the app and the tools
 # connect to its socket by path.
 set -euo pipefail
 
 app=$1
 virtual_pointer=$2
+rival_program=$3
 # The scratch folder (the app's runtime folder here), the failure count and the ERR report.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
@@ -85,6 +88,54 @@ CONFIG
     copied+=("$phrase")
   done
   [[ "${copied[0]}" != "${copied[1]}" ]] || fail "at scale $scale a second press copied the same phrase"
+
+  if ((scale == 1)); then
+    # confirmation_is SHOWN|GONE MILLISECONDS: whether the confirmation's dark grey, in the
+    # window's bottom left corner, is shown (or gone) within that time.
+    confirmation_is() {
+      local deadline=$(($(date +%s%3N) + $2)) colour
+      while (($(date +%s%3N) < deadline)); do
+        colour=$(grim -g "$((x + 20)),$((y + 827)) 1x1" -t ppm - 2>/dev/null | tail -c 3 | od -An -tx1 | tr -d ' \n')
+        [[ ($1 == SHOWN && $colour == 323232) || ($1 == GONE && $colour != 323232) ]] && return 0
+      done
+      return 1
+    }
+    # tap_row_watching: taps the row once the last confirmation has gone; succeeds if the
+    # confirmation showed within 800 ms.
+    tap_row_watching() {
+      confirmation_is GONE 2000 || fail "a confirmation did not go"
+      confirmation_is SHOWN 800 &
+      local watcher=$!
+      pointer "$((x + 192)) $((y + 437))"
+      pointer click
+      wait "$watcher"
+    }
+    "$rival_program" >"$work/rival" &
+    rival=$!
+    for _ in $(seq 100); do [[ -s "$work/rival" ]] && break; sleep 0.05; done
+    # As on X11: a write the rival takes back before the app has checked it is reported, one it
+    # takes back later was rightly confirmed; never both, never neither.
+    refused=0
+    for attempt in $(seq 16); do
+      errors_before=$(grep -c "The clipboard did not take the text" "$work/stderr" || true)
+      confirmed=yes
+      tap_row_watching || confirmed=no
+      errors=$(($(grep -c "The clipboard did not take the text" "$work/stderr" || true) - errors_before))
+      case "$confirmed $errors" in
+        "no 1") refused=$((refused + 1)) ;;
+        "yes 0") ;;
+        *) fail "tap $attempt against the Wayland rival: confirmed $confirmed, $errors error(s) printed" ;;
+      esac
+    done
+    ((refused > 0)) || fail "every write was confirmed while another client kept the clipboard"
+    kill "$rival"
+    wait "$rival" 2>/dev/null || true
+    tap_row_watching || fail "no confirmation for a tap once the Wayland rival had gone"
+    [[ $(timeout 5 wl-paste --no-newline 2>/dev/null) =~ $phrase_pattern ]] ||
+      fail "the phrase was not copied once the Wayland rival had gone"
+    # What the rival made the app print is expected; nothing else is.
+    sed -i '/The clipboard did not take the text/d' "$work/stderr"
+  fi
   pointer_pid=$POINTER_PID
   exec {POINTER[1]}>&-
   wait "$pointer_pid" 2>/dev/null || true
