@@ -1,5 +1,5 @@
 // The system clipboard as the copy action uses it, on whatever platform the test runs on: a
-// write the platform took completes, and one that another program kept fails.
+// write the platform took completes, and one that another writer kept fails.
 
 #include "home/clipboard.h"
 
@@ -28,6 +28,25 @@ private slots:
         QTRY_VERIFY(write.isFinished());
         write.waitForFinished(); // throws if the write failed
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    }
+
+    // Another writer in this process replaces the text the moment it changes: refused on every
+    // platform, also where the write is confirmed by reading the text back (Qt's in-process
+    // clipboard).
+    void writeReplacedAtOnceFails()
+    {
+        QClipboard* system = QGuiApplication::clipboard();
+        const QString rivalText = QStringLiteral("rival");
+        const auto rival = connect(system, &QClipboard::dataChanged, this, [system, rivalText] {
+            if (system->text() != rivalText) {
+                system->setText(rivalText);
+            }
+        });
+        vantre::SystemClipboard clipboard;
+        QFuture<void> write = clipboard.setText(QStringLiteral("zoo,zone"));
+        disconnect(rival);
+        QTRY_VERIFY(write.isFinished());
+        QVERIFY_THROWS_EXCEPTION(vantre::ClipboardError, write.waitForFinished());
     }
 
     // X11: another client keeps the selection with later timestamps than this one's.

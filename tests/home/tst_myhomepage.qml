@@ -324,6 +324,46 @@ Item {
             compare(button.mapToItem(page, 0, button.height).y, page.height - 16, "back in its corner");
         }
 
+        function test_eachStateHasItsFeedback_data() {
+            // A spot of the control's background, clear of its text or icon.
+            return [{
+                    "tag": "phrase row",
+                    "name": "phraseRow",
+                    "spot": Qt.point(4, 4)
+                }, {
+                    "tag": "add button",
+                    "name": "addButton",
+                    "spot": Qt.point(10, 28)
+                }];
+        }
+
+        // Hovered or in keyboard focus the control tints, pressed it tints more.
+        function test_eachStateHasItsFeedback(data) {
+            const page = createPage();
+            const control = findByName(page, data.name);
+            // Grabbed from the whole window, which draws the scene as it is now: Qt 6.4's
+            // grabImage() crops an item at its position in its parent.
+            const spot = control.mapToItem(root, data.spot.x, data.spot.y);
+            const lightness = () => {
+                const shown = grabImage(root).pixel(spot.x, spot.y);
+                return shown.r + shown.g + shown.b;
+            };
+            mouseMove(root, 1, root.height / 2);
+            const plain = lightness();
+            mouseMove(control, data.spot.x, data.spot.y);
+            const hovered = lightness();
+            mouseMove(root, 1, root.height / 2);
+            control.forceActiveFocus(Qt.TabFocusReason);
+            verify(control.visualFocus);
+            const focused = lightness();
+            mousePress(control, data.spot.x, data.spot.y);
+            const pressed = lightness();
+            mouseRelease(control, data.spot.x, data.spot.y);
+            verify(hovered < plain, "hovered " + hovered + ", plain " + plain);
+            compare(focused, hovered, "focused as hovered");
+            verify(pressed < hovered, "pressed " + pressed + ", hovered " + hovered);
+        }
+
         function test_tooltip_data() {
             return [{
                     "tag": "on hover",
