@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# wayland_e2e.sh VANTRE VIRTUAL_POINTER CLIPBOARD_RIVAL
+# wayland_e2e.sh VANTRE VIRTUAL_POINTER CLIPBOARD_RIVAL SCREEN_WATCH
 # The built app on a headless wlroots compositor (sway), through Qt's Wayland platform: its
 # window is 385 x 835 at scale factors 1 and 2, a click on the add button shows a phrase, and a
 # click on the row puts it on the clipboard, read back with wl-paste. While another client keeps
 # the clipboard, a tap prints an error and shows no "Text Copied!" (seen in the compositor's own
-# pictures of the screen, taken with grim), and the app stays usable. sway refuses to run as
+# copies of the screen), and the app stays usable. sway refuses to run as
 # root, so as root the compositor runs as the unprivileged user "nobody"; the app and the tools
 # connect to its socket by path.
 set -euo pipefail
@@ -12,6 +12,7 @@ set -euo pipefail
 app=$1
 virtual_pointer=$2
 rival_program=$3
+screen_watch=$4
 # The scratch folder (the app's runtime folder here), the failure count and the ERR report.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
@@ -90,21 +91,11 @@ CONFIG
   [[ "${copied[0]}" != "${copied[1]}" ]] || fail "at scale $scale a second press copied the same phrase"
 
   if ((scale == 1)); then
-    # confirmation_is SHOWN|GONE MILLISECONDS: whether the confirmation's dark grey, in the
-    # window's bottom left corner, is shown (or gone) within that time.
-    confirmation_is() {
-      local deadline=$(($(date +%s%3N) + $2)) colour
-      while (($(date +%s%3N) < deadline)); do
-        colour=$(grim -g "$((x + 20)),$((y + 827)) 1x1" -t ppm - 2>/dev/null | tail -c 3 | od -An -tx1 | tr -d ' \n')
-        [[ ($1 == SHOWN && $colour == 323232) || ($1 == GONE && $colour != 323232) ]] && return 0
-      done
-      return 1
-    }
     # tap_row_watching: taps the row once the last confirmation has gone; succeeds if the
-    # confirmation showed within 800 ms.
+    # confirmation's dark grey showed in the window's bottom left corner within 800 ms.
     tap_row_watching() {
-      confirmation_is GONE 2000 || fail "a confirmation did not go"
-      confirmation_is SHOWN 800 &
+      "$screen_watch" "$((x + 20))" "$((y + 827))" '!323232' 2000 || fail "a confirmation did not go"
+      "$screen_watch" "$((x + 20))" "$((y + 827))" 323232 800 &
       local watcher=$!
       pointer "$((x + 192)) $((y + 437))"
       pointer click

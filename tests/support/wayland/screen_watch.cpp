@@ -1,0 +1,203 @@
+// screen_watch X Y [!]RRGGBB MILLISECONDS
+// The Wayland counterpart of colour_watch: samples one pixel of a wlroots compositor's first
+// output, at (X, Y) in its logical pixels, every two milliseconds, and exits 0 as soon as it
+// shows the colour given (within 8 levels per channel), or with "!" as soon as it shows another;
+// 1 if that did not come within the time, 2 on error. It stays connected and asks for one pixel
+// at a time through the screen-copy protocol (zwlr_screencopy_manager_v1, whose two interfaces
+// are declared here by hand, as wayland-scanner would generate them), so that a confirmation on
+// screen for a tenth of a second is seen on a busy machine too.
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/mman.h>
+#include <thread>
+#include <unistd.h>
+#include <wayland-client.h>
+
+namespace {
+
+// Not const arrays: wl_message takes its types through a non-const pointer.
+const wl_interface* kNoTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+extern const wl_interface frameInterface;
+const wl_interface* kCaptureRegionTypes[] = {
+    &frameInterface, nullptr, &wl_output_interface, nullptr, nullptr, nullptr, nullptr};
+const wl_interface* kCaptureTypes[] = {&frameInterface, nullptr, &wl_output_interface};
+const wl_interface* kCopyTypes[] = {&wl_buffer_interface};
+
+const wl_message kManagerRequests[] = {
+    {"capture_output", "nio", kCaptureTypes},
+    {"capture_output_region", "nioiiii", kCaptureRegionTypes},
+    {"destroy", "", kNoTypes},
+};
+const wl_interface managerInterface = {
+    "zwlr_screencopy_manager_v1", 1, 3, kManagerRequests, 0, nullptr};
+
+const wl_message kFrameRequests[] = {
+    {"copy", "o", kCopyTypes},
+    {"destroy", "", kNoTypes},
+};
+const wl_message kFrameEvents[] = {
+    {"buffer", "uuuu", kNoTypes},
+    {"flags", "u", kNoTypes},
+    {"ready", "uuu", kNoTypes},
+    {"failed", "", kNoTypes},
+};
+const wl_interface frameInterface = {
+    "zwlr_screencopy_frame_v1", 1, 2, kFrameRequests, 4, kFrameEvents};
+
+enum ManagerRequest : std::uint32_t { CaptureOutputRegion = 1 };
+enum FrameRequest : std::uint32_t { Copy = 0, DestroyFrame = 1 };
+
+struct Globals {
+    wl_proxy* manager = nullptr;
+    wl_output* output = nullptr;
+    wl_shm* shm = nullptr;
+};
+
+void global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+            std::uint32_t)
+{
+    auto* globals = static_cast<Globals*>(data);
+    if (std::strcmp(interface, managerInterface.name) == 0) {
+        globals->manager =
+            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &managerInterface, 1));
+    } else if (std::strcmp(interface, wl_output_interface.name) == 0 && !globals->output) {
+        globals->output =
+            static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 1));
+    } else if (std::strcmp(interface, wl_shm_interface.name) == 0) {
+        globals->shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+    }
+}
+
+const wl_registry_listener kRegistryListener = {global, [](void*, wl_registry*, std::uint32_t) {}};
+
+// One pixel's copy: the buffer the compositor asks for, and how the copy ended.
+struct Capture {
+    wl_shm* shm = nullptr;
+    wl_buffer* buffer = nullptr;
+    void* pixels = nullptr;
+    std::size_t size = 0;
+    bool done = false;
+    bool failed = false;
+};
+
+void frameBuffer(void* data, wl_proxy* frame, std::uint32_t format, std::uint32_t width,
+                 std::uint32_t height, std::uint32_t stride)
+{
+    auto* capture = static_cast<Capture*>(data);
+    capture->size = std::size_t{stride} * height;
+    const int fd = memfd_create("screen_watch", MFD_CLOEXEC);
+    if (fd < 0 || ftruncate(fd, static_cast<off_t>(capture->size)) != 0) {
+        capture->failed = capture->done = true;
+        return;
+    }
+    capture->pixels = mmap(nullptr, capture->size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    wl_shm_pool* pool =
+        wl_shm_create_pool(capture->shm, fd, static_cast<std::int32_t>(capture->size));
+    capture->buffer = wl_shm_pool_create_buffer(pool, 0, static_cast<std::int32_t>(width),
+                                                static_cast<std::int32_t>(height),
+                                                static_cast<std::int32_t>(stride), format);
+    wl_shm_pool_destroy(pool);
+    close(fd);
+    wl_proxy_marshal_flags(frame, Copy, nullptr, 1, 0, capture->buffer);
+}
+
+struct FrameListener {
+    void (*buffer)(void*, wl_proxy*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t);
+    void (*flags)(void*, wl_proxy*, std::uint32_t);
+    void (*ready)(void*, wl_proxy*, std::uint32_t, std::uint32_t, std::uint32_t);
+    void (*failed)(void*, wl_proxy*);
+};
+const FrameListener kFrameListener = {
+    frameBuffer,
+    [](void*, wl_proxy*, std::uint32_t) {},
+    [](void* data, wl_proxy*, std::uint32_t, std::uint32_t, std::uint32_t) {
+        static_cast<Capture*>(data)->done = true;
+    },
+    [](void* data, wl_proxy*) {
+        auto* capture = static_cast<Capture*>(data);
+        capture->failed = capture->done = true;
+    },
+};
+
+// The pixel at (x, y) as 0xRRGGBB, or -1 if the compositor could not copy it.
+long pixelAt(wl_display* display, const Globals& globals, std::int32_t x, std::int32_t y)
+{
+    Capture capture;
+    capture.shm = globals.shm;
+    auto* frame = wl_proxy_marshal_flags(globals.manager, CaptureOutputRegion, &frameInterface, 1,
+                                         0, nullptr, 0, globals.output, x, y, 1, 1);
+    wl_proxy_add_listener(
+        frame, reinterpret_cast<void (**)()>(const_cast<FrameListener*>(&kFrameListener)),
+        &capture);
+    while (!capture.done && wl_display_dispatch(display) != -1) {
+    }
+    long pixel = -1;
+    if (!capture.failed && capture.pixels) {
+        // XRGB8888 or ARGB8888, little-endian: blue, green, red, then the unused or alpha byte.
+        const auto* bytes = static_cast<const std::uint8_t*>(capture.pixels);
+        pixel = (long{bytes[2]} << 16) | (long{bytes[1]} << 8) | bytes[0];
+    }
+    wl_proxy_marshal_flags(frame, DestroyFrame, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+    if (capture.buffer) {
+        wl_buffer_destroy(capture.buffer);
+    }
+    if (capture.pixels) {
+        munmap(capture.pixels, capture.size);
+    }
+    return pixel;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: screen_watch X Y [!]RRGGBB MILLISECONDS\n");
+        return 2;
+    }
+    const auto x = static_cast<std::int32_t>(std::stoi(argv[1]));
+    const auto y = static_cast<std::int32_t>(std::stoi(argv[2]));
+    const bool another = argv[3][0] == '!';
+    const auto wanted = std::stol(argv[3] + (another ? 1 : 0), nullptr, 16);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(argv[4]));
+
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "screen_watch: cannot connect to the compositor\n");
+        return 2;
+    }
+    Globals globals;
+    wl_registry_add_listener(wl_display_get_registry(display), &kRegistryListener, &globals);
+    wl_display_roundtrip(display);
+    if (!globals.manager || !globals.output || !globals.shm) {
+        std::fprintf(stderr, "screen_watch: the compositor offers no screen copy\n");
+        return 2;
+    }
+    const auto near = [](long a, long b) {
+        for (int shift : {0, 8, 16}) {
+            if (std::abs(((a >> shift) & 0xff) - ((b >> shift) & 0xff)) > 8) {
+                return false;
+            }
+        }
+        return true;
+    };
+    do {
+        const long pixel = pixelAt(display, globals, x, y);
+        if (pixel < 0) {
+            std::fprintf(stderr, "screen_watch: the compositor could not copy the screen\n");
+            return 2;
+        }
+        if (near(pixel, wanted) != another) {
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return 1;
+}
