@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <sys/mman.h>
 #include <thread>
@@ -53,10 +55,26 @@ const wl_interface frameInterface = {
 enum ManagerRequest : std::uint32_t { CaptureOutputRegion = 1 };
 enum FrameRequest : std::uint32_t { Copy = 0, DestroyFrame = 1 };
 
+// What the compositor offers, let go before the connection closes.
 struct Globals {
+    wl_registry* registry = nullptr;
     wl_proxy* manager = nullptr;
     wl_output* output = nullptr;
     wl_shm* shm = nullptr;
+
+    Globals() = default;
+    Globals(const Globals&) = delete;
+    Globals& operator=(const Globals&) = delete;
+    ~Globals()
+    {
+        for (auto* proxy :
+             {manager, reinterpret_cast<wl_proxy*>(output), reinterpret_cast<wl_proxy*>(shm),
+              reinterpret_cast<wl_proxy*>(registry)}) {
+            if (proxy) {
+                wl_proxy_destroy(proxy);
+            }
+        }
+    }
 };
 
 void global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
@@ -168,13 +186,16 @@ int main(int argc, char* argv[])
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(argv[4]));
 
-    wl_display* display = wl_display_connect(nullptr);
+    const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> connection(
+        wl_display_connect(nullptr), &wl_display_disconnect);
+    wl_display* display = connection.get();
     if (!display) {
         std::fprintf(stderr, "screen_watch: cannot connect to the compositor\n");
         return 2;
     }
     Globals globals;
-    wl_registry_add_listener(wl_display_get_registry(display), &kRegistryListener, &globals);
+    globals.registry = wl_display_get_registry(display);
+    wl_registry_add_listener(globals.registry, &kRegistryListener, &globals);
     wl_display_roundtrip(display);
     if (!globals.manager || !globals.output || !globals.shm) {
         std::fprintf(stderr, "screen_watch: the compositor offers no screen copy\n");
