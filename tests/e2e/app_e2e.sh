@@ -59,7 +59,8 @@ sleep 0.5 # first frames
 [[ $(pixel 8 300) == FAFAFA ]] || fail "the page is #$(pixel 8 300), not the light #FAFAFA"
 import -window "$window" -crop 385x56+0+0 +repage "$work/bar.png"
 convert "$tested_first_frame" -crop 385x56+0+0 +repage "$work/tested-bar.png"
-bar_difference=$(compare -metric AE "$work/bar.png" "$work/tested-bar.png" null: 2>&1 || true)
+# Newer ImageMagick adds the normalised count in brackets.
+bar_difference=$(compare -metric AE "$work/bar.png" "$work/tested-bar.png" null: 2>&1 | cut -d ' ' -f 1 || true)
 [[ "$bar_difference" == 0 ]] ||
   fail "the app bar differs from the one the renderer test drew (reading \"Vantre\") in $bar_difference pixels"
 # The phrase row sits just below the caption at the vertical centre: this band is inside it.
