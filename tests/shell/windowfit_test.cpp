@@ -40,8 +40,7 @@ private slots:
             << QRect(0, 0, 1920, 1080) << titleBar << QPoint(100, 600)
             << QRect(100, 1080 - 4 - 835, 385, 835);
         QTest::newRow("above and left of the screen: moved in just enough")
-            << QRect(0, 0, 1920, 1080) << titleBar << QPoint(-50, -10)
-            << QRect(1, 24, 385, 835);
+            << QRect(0, 0, 1920, 1080) << titleBar << QPoint(-50, -10) << QRect(1, 24, 385, 835);
     }
 
     void placesTheWindowWholeOnScreen()
