@@ -14,21 +14,9 @@ failing_getrandom=$3
 tested_first_frame=$4
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
-snackbar_colour=323232 # the confirmation's background, in the window's bottom left corner
-
 # pixel X Y: the window's colour there, as RRGGBB.
 pixel() {
   import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
-}
-
-# tap_row_confirmed: taps the phrase row; succeeds if the confirmation showed within 800 ms.
-tap_row_confirmed() {
-  "$colour_watch" "$window" 20 827 "!$snackbar_colour" 2000 || fail "a confirmation did not go"
-  "$colour_watch" "$window" 20 827 "$snackbar_colour" 800 &
-  local watcher=$!
-  sleep 0.05
-  xdotool mousemove --window "$window" 192 448 click 1
-  wait "$watcher"
 }
 
 # empty_text_copied: whether the clipboard holds the empty text, offered as text.
@@ -70,11 +58,11 @@ awk -v s="$blank" 'BEGIN { exit !(s < 0.001) }' || fail "the phrase row is not b
 
 # A tap on the blank row replaces what the clipboard held with the empty text, and confirms.
 echo -n "held before" | xclip -selection clipboard -i
-tap_row_confirmed || fail "a tap on the blank row showed no confirmation"
+tap_row_watching || fail "a tap on the blank row showed no confirmation"
 within 10 empty_text_copied ||
   fail "after a tap on the blank row the clipboard holds '$(xclip -o -selection clipboard)'"
 # The add button moves up while the confirmation shows.
-"$colour_watch" "$window" 20 827 "!$snackbar_colour" 2000 || fail "the confirmation did not go"
+"$colour_watch" "$window" 20 827 '!323232' 2000 || fail "the confirmation did not go"
 
 # The add button is 56 x 56, 16 pixels from the bottom right corner.
 xdotool mousemove --window "$window" 341 791 click 1
@@ -128,7 +116,7 @@ mapfile -t printed_lines < <(grep -v 'XDG_RUNTIME_DIR' "$work/stderr")
   fail "two presses with a failing random source printed: $(printf '[%s] ' "${printed_lines[@]}")"
 blank=$(band_stddev "$window" "$row_y")
 awk -v s="$blank" 'BEGIN { exit !(s < 0.001) }' || fail "a phrase shows though the random source failed"
-tap_row_confirmed || fail "with a failing random source a tap on the row showed no confirmation"
+tap_row_watching || fail "with a failing random source a tap on the row showed no confirmation"
 within 10 empty_text_copied || fail "with a failing random source the row did not copy the empty text"
 kill -0 "$pid" || fail "the app ended when its random source failed"
 stop

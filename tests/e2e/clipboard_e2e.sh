@@ -11,19 +11,6 @@ colour_watch=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 phrase_pattern='^[a-z]{3,8}(,[a-z]{3,8}){11}$'
-snackbar_colour=323232 # the confirmation's background, in the window's bottom left corner
-
-# tap_row_watching: taps the phrase row once the last confirmation has gone; succeeds if the
-# confirmation showed within 800 ms.
-tap_row_watching() {
-  "$colour_watch" "$window" 20 827 "!$snackbar_colour" 2000 || fail "a confirmation did not go"
-  "$colour_watch" "$window" 20 827 "$snackbar_colour" 800 &
-  local watcher=$!
-  sleep 0.05
-  xdotool mousemove --window "$window" 192 437 click 1
-  wait "$watcher"
-}
-
 press_add() {
   xdotool mousemove --window "$window" 341 791 click 1
   sleep 0.2
@@ -38,23 +25,7 @@ press_add
 "$rival_program" >"$work/rival" &
 rival=$!
 for _ in $(seq 50); do [[ -s "$work/rival" ]] && break; sleep 0.1; done
-# The rival takes the selection back the moment it loses it, and every millisecond besides: a
-# write it takes back before the app has checked it is reported, one it takes back later was
-# rightly confirmed. Every tap ends one way or the other, never both; about half are reported,
-# so that none of 16 is comes about once in 65,000 runs.
-refused=0
-for attempt in $(seq 16); do
-  errors_before=$(grep -c "The clipboard did not take the text" "$work/stderr" || true)
-  confirmed=yes
-  tap_row_watching || confirmed=no
-  errors=$(($(grep -c "The clipboard did not take the text" "$work/stderr" || true) - errors_before))
-  case "$confirmed $errors" in
-    "no 1") refused=$((refused + 1)) ;;
-    "yes 0") ;;
-    *) fail "tap $attempt against the rival: confirmed $confirmed, $errors error(s) printed" ;;
-  esac
-done
-((refused > 0)) || fail "every write was confirmed while another program kept the clipboard"
+copies_against tap_row_watching "the rival"
 [[ $(xclip -o -selection clipboard) == rival ]] || fail "the rival does not hold the clipboard"
 kill "$rival"
 wait "$rival" 2>/dev/null || true

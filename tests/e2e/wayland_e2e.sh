@@ -104,21 +104,7 @@ CONFIG
     "$rival_program" >"$work/rival" &
     rival=$!
     for _ in $(seq 100); do [[ -s "$work/rival" ]] && break; sleep 0.05; done
-    # As on X11: a write the rival takes back before the app has checked it is reported, one it
-    # takes back later was rightly confirmed; never both, never neither.
-    refused=0
-    for attempt in $(seq 16); do
-      errors_before=$(grep -c "The clipboard did not take the text" "$work/stderr" || true)
-      confirmed=yes
-      tap_row_watching || confirmed=no
-      errors=$(($(grep -c "The clipboard did not take the text" "$work/stderr" || true) - errors_before))
-      case "$confirmed $errors" in
-        "no 1") refused=$((refused + 1)) ;;
-        "yes 0") ;;
-        *) fail "tap $attempt against the Wayland rival: confirmed $confirmed, $errors error(s) printed" ;;
-      esac
-    done
-    ((refused > 0)) || fail "every write was confirmed while another client kept the clipboard"
+    copies_against tap_row_watching "the Wayland rival"
     kill "$rival"
     wait "$rival" 2>/dev/null || true
     tap_row_watching || fail "no confirmation for a tap once the Wayland rival had gone"

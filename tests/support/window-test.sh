@@ -65,3 +65,36 @@ size_of() {
   done
   echo "$current"
 }
+
+# tap_row_watching: taps the phrase row once the last confirmation has gone; succeeds if the
+# confirmation (its dark grey in the window's bottom left corner) showed within 800 ms. Needs
+# `colour_watch`, the pixel watcher.
+tap_row_watching() {
+  "$colour_watch" "$window" 20 827 '!323232' 2000 || fail "a confirmation did not go"
+  "$colour_watch" "$window" 20 827 323232 800 &
+  local watcher=$!
+  sleep 0.05
+  xdotool mousemove --window "$window" 192 437 click 1
+  wait "$watcher"
+}
+
+# copies_against TAP RIVAL: 16 taps by the command TAP (which succeeds when the confirmation
+# showed) while RIVAL keeps the clipboard, taking it back the moment it loses it. A write the
+# rival takes back before the app has checked it is reported, one it takes back later was rightly
+# confirmed: every tap ends one way or the other, never both, never neither. About half are
+# reported, so that none of 16 is comes about once in 65,000 runs.
+copies_against() {
+  local tap=$1 rival=$2 refused=0 attempt before confirmed errors
+  for attempt in $(seq 16); do
+    before=$(grep -c "The clipboard did not take the text" "$work/stderr" || true)
+    confirmed=yes
+    "$tap" || confirmed=no
+    errors=$(($(grep -c "The clipboard did not take the text" "$work/stderr" || true) - before))
+    case "$confirmed $errors" in
+      "no 1") refused=$((refused + 1)) ;;
+      "yes 0") ;;
+      *) fail "tap $attempt against $rival: confirmed $confirmed, $errors error(s) printed" ;;
+    esac
+  done
+  ((refused > 0)) || fail "every write was confirmed while $rival kept the clipboard"
+}
