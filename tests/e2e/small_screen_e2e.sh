@@ -47,7 +47,8 @@ start_manager() {
   <applications><application class="*">${1:-}</application></applications>
 </openbox_config>
 XML
-  openbox --sm-disable --config-file "$work/rc.xml" >/dev/null 2>&1 &
+  # --replace: the last one may still hold the X server's window-manager selection.
+  openbox --replace --sm-disable --config-file "$work/rc.xml" >/dev/null 2>&1 &
   manager=$!
   within 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
     { echo "FAIL: $where openbox did not start"; exit 1; }
