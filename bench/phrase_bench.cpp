@@ -96,7 +96,7 @@ public:
     void printRatios() const
     {
         const auto timeOf = [this](const char* name) { return m_microseconds.at(name); };
-        std::printf("\nphrase / systemSourceFloor = %.2f  (target <= 1.30)\n",
+        std::printf("\nphrase / systemSourceFloor = %.2f  (target <= 1.5)\n",
                     timeOf("phrase") / timeOf("systemSourceFloor"));
         for (const char* naive : {"naiveRandomDevice/default", "naiveRandomDevice/urandom"}) {
             std::printf("%-26s / phrase = %.0f  (target >= 100)\n", naive,

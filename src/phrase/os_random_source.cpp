@@ -12,7 +12,6 @@
 #include <stdlib.h>
 #elif defined(__linux__)
 #include <cerrno>
-#include <clocale>
 #include <cstring>
 #include <locale.h>
 #include <sys/random.h>

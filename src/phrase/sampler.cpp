@@ -3,39 +3,40 @@
 #include "phrase/uniform.h"
 
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 
 namespace vantre {
 namespace {
 
 // Spare words read along with those a generation needs, for the rare rejected ones. About 16
-// of the 2036 draws over the 2048-word list are rejected on average (sd 4), so running out of
-// spares and paying a second request to the source practically never happens.
+// of the 2036 draws over the 2048-word list are rejected on average (sd 4), so running out and
+// paying a second request to the source practically never happens.
 constexpr std::size_t kSpareWords = 64;
 
-// Hands out the spare words, asking the source for more when they run out.
-class SpareWords {
+// Hands out 16-bit words read from the source a block at a time, reading the next block only
+// once the last is used up.
+class WordStream {
 public:
-    SpareWords(RandomSource& source, std::span<std::uint16_t> words)
+    WordStream(RandomSource& source, std::size_t blockWords)
         : m_source(source)
-        , m_words(words)
+        , m_block(blockWords)
+        , m_next(blockWords)
     {
     }
 
     std::uint16_t operator()()
     {
-        if (m_next == m_words.size()) {
-            m_source.fill(std::as_writable_bytes(m_words));
+        if (m_next == m_block.size()) [[unlikely]] {
+            m_source.fill(std::as_writable_bytes(std::span(m_block)));
             m_next = 0;
         }
-        return m_words[m_next++];
+        return m_block[m_next++];
     }
 
 private:
     RandomSource& m_source;
-    std::span<std::uint16_t> m_words;
-    std::size_t m_next = 0;
+    std::vector<std::uint16_t> m_block;
+    std::size_t m_next;
 };
 
 } // namespace
@@ -50,18 +51,11 @@ std::vector<std::string> getList(std::span<const std::string_view> words, Random
         return {words.begin(), words.end()};
     }
 
-    // One request to the source covers the whole generation: a 16-bit word per draw, then the
-    // spares. A draw whose own word is rejected takes spares until one is accepted.
-    const std::size_t draws = words.size() - kSampleSize;
-    const auto buffer = std::make_unique_for_overwrite<std::uint16_t[]>(draws + kSpareWords);
-    const std::span random(buffer.get(), draws + kSpareWords);
-    source.fill(std::as_writable_bytes(random));
-    SpareWords spares(source, random.subspan(draws));
-
-    // Draw k, for index kSampleSize + k, starts from its own word.
-    std::size_t ownWord = 0;
+    // A block covers a whole generation, a 16-bit word per draw and the spares, so the source is
+    // read once per phrase.
+    WordStream random(source, words.size() - kSampleSize + kSpareWords);
     const auto positions = sampleIndexes(words.size(), [&](std::size_t i) {
-        return uniformBelow(static_cast<std::uint32_t>(i + 1), random[ownWord++], spares);
+        return uniformBelow(static_cast<std::uint32_t>(i + 1), random);
     });
 
     std::vector<std::string> result;

@@ -42,7 +42,7 @@ template <class DrawUpTo>
 
 /// Draws kSampleSize distinct entries of `words` with sampleIndexes(), every draw unbiased and
 /// made from bytes of `source`; the result is in position order and `words` is left unchanged.
-/// A list shorter than kSampleSize is returned whole, in order, and `source` is not read.
+/// A list of kSampleSize entries or fewer is returned whole, in order, and `source` is not read.
 /// @throws RandomSourceError when `source` fails; no partial result is returned.
 /// @throws std::length_error when `words` has more than kMaxListSize entries.
 [[nodiscard]] std::vector<std::string> getList(std::span<const std::string_view> words,

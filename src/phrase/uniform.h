@@ -3,43 +3,34 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace vantre {
 
-namespace detail {
-template <std::unsigned_integral Word> struct DoubleWidth;
-template <> struct DoubleWidth<std::uint8_t> {
-    using type = std::uint16_t;
-};
-template <> struct DoubleWidth<std::uint16_t> {
-    using type = std::uint32_t;
-};
-template <> struct DoubleWidth<std::uint32_t> {
-    using type = std::uint64_t;
-};
-} // namespace detail
+/// Something that hands out uniformly random unsigned words of at most 32 bits, one per call.
+template <class Words>
+concept WordSource =
+    std::invocable<Words&> && std::unsigned_integral<std::invoke_result_t<Words&>> &&
+    std::numeric_limits<std::invoke_result_t<Words&>>::digits <= 32;
 
-/// A uniform integer in [0, range) made from uniformly random words by Lemire's
-/// multiply-and-reject: `firstWord` is used unless it is one of the 2^bits mod range surplus
-/// words, in which case words are taken from `nextWord` until one is accepted. Over all possible
-/// words, each result is reached by exactly floor(2^bits / range) of them. `range` must be in
-/// [1, 2^bits], where bits is the width of Word.
-template <std::unsigned_integral Word, std::invocable NextWord>
-[[nodiscard]] constexpr std::uint32_t uniformBelow(std::uint32_t range, Word firstWord,
-                                                   NextWord&& nextWord)
+/// A uniform integer in [0, range) by Lemire's multiply-and-reject: the first word from
+/// `nextWord` is used unless it is one of the 2^bits mod range surplus words, in which case
+/// further words are taken until one is accepted. Over all possible words, each result is
+/// reached by exactly floor(2^bits / range) of them. `range` must be in [1, 2^bits], where bits
+/// is the width of the words.
+template <WordSource NextWord>
+[[nodiscard]] constexpr std::uint32_t uniformBelow(std::uint32_t range, NextWord&& nextWord)
 {
-    using Wide = typename detail::DoubleWidth<Word>::type;
-    constexpr int kBits = std::numeric_limits<Word>::digits;
-    constexpr Wide kLowMask = static_cast<Wide>((Wide{1} << kBits) - 1);
-    const auto wideRange = static_cast<Wide>(range);
+    constexpr int kBits = std::numeric_limits<std::invoke_result_t<NextWord&>>::digits;
+    constexpr std::uint64_t kLowMask = (std::uint64_t{1} << kBits) - 1;
 
-    auto product = static_cast<Wide>(Wide{firstWord} * wideRange);
+    std::uint64_t product = std::uint64_t{nextWord()} * range;
     // Only words whose low part falls below 2^bits mod range are surplus; checking against
     // range first keeps the division off the common path.
-    if ((product & kLowMask) < wideRange) [[unlikely]] {
-        const auto surplus = static_cast<Wide>((kLowMask - wideRange + 1) % wideRange);
+    if ((product & kLowMask) < range) [[unlikely]] {
+        const std::uint64_t surplus = (kLowMask - range + 1) % range;
         while ((product & kLowMask) < surplus) {
-            product = static_cast<Wide>(Wide{static_cast<Word>(nextWord())} * wideRange);
+            product = std::uint64_t{nextWord()} * range;
         }
     }
     return static_cast<std::uint32_t>(product >> kBits);

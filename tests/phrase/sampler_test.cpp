@@ -101,27 +101,24 @@ TEST(GetList, ReadsOneBufferForAGenerationAndMapsItsWords)
     EXPECT_TRUE(std::ranges::equal(before, bip39EnglishWords())) << "the list is unchanged";
 }
 
-TEST(GetList, TakesSpareWordsForRejectedOnesAndReadsMoreWhenTheyRunOut)
+TEST(GetList, RejectedWordsTakeTheNextOnesAndRunningOutReadsAnotherBlock)
 {
-    // The first request is all zero words. A zero word is rejected for every range that does
-    // not divide 2^16 (65536 mod range surplus words, 0 among them) and stands for r = 0 in the
-    // others, the powers of two. So every draw but those eats a spare, the spares run out, and
-    // the refills deliver all-ones words (r = i). The last power-of-two range is 2048: "zoo"
-    // ends up first, and no other word is replaced.
+    // The first block is all zero words. Zero is a surplus word for the first range, 13 (65536
+    // mod 13 = 3 words are), so the first draw takes word after word and uses the whole block
+    // up. The next block is all ones, which maps to the top of every range: r = i, nothing is
+    // replaced. A zero word used for any later draw of a power-of-two range would put r = 0.
     ScriptedSource source({std::byte{0x00}, std::byte{0xff}});
 
     const auto words = getList(bip39EnglishWords(), source);
 
-    EXPECT_THAT(words, ElementsAre("zoo", "ability", "able", "about", "above", "absent", "absorb",
-                                   "abstract", "absurd", "abuse", "access", "accident"));
-    ASSERT_GT(source.requests().size(), 2u);
-    const std::vector<std::size_t> refills(source.requests().begin() + 1, source.requests().end());
-    EXPECT_THAT(refills, ::testing::Each(refills.front()));
-    EXPECT_LT(refills.front(), source.requests().front());
+    EXPECT_THAT(words, ElementsAre("abandon", "ability", "able", "about", "above", "absent",
+                                   "absorb", "abstract", "absurd", "abuse", "access", "accident"));
+    ASSERT_EQ(source.requests().size(), 2u);
+    EXPECT_EQ(source.requests()[1], source.requests()[0]) << "a block of the same size";
 }
 
 // Hands out the bytes of a fixed-seed generator (test input, not a secure source) and keeps
-// every request, so a generation can be replayed word by word.
+// them, so a generation can be replayed word by word.
 class RecordingSource final : public RandomSource {
 public:
     explicit RecordingSource(std::uint32_t seed)
@@ -134,43 +131,32 @@ public:
         for (std::byte& byte : bytes) {
             byte = static_cast<std::byte>(m_engine());
         }
-        m_requests.emplace_back(bytes.begin(), bytes.end());
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
     }
 
-    // The words of every request since the last call, in the order they were handed out.
-    std::vector<std::vector<std::uint16_t>> takeRequests()
+    // The words handed out since the last call, in order.
+    std::vector<std::uint16_t> takeWords()
     {
-        std::vector<std::vector<std::uint16_t>> words;
-        for (const auto& request : std::exchange(m_requests, {})) {
-            std::vector<std::uint16_t>& requestWords = words.emplace_back(request.size() / 2);
-            std::memcpy(requestWords.data(), request.data(), request.size());
-        }
+        std::vector<std::uint16_t> words(m_bytes.size() / 2);
+        std::memcpy(words.data(), m_bytes.data(), words.size() * 2);
+        m_bytes.clear();
         return words;
     }
 
 private:
     std::mt19937 m_engine;
-    std::vector<std::vector<std::byte>> m_requests;
+    std::vector<std::byte> m_bytes;
 };
 
-// What getList must return for the words it was handed: draw i uses the i-th word of the first
-// request, and a rejected one takes the words after those, then those of later requests, in turn.
+// What getList must return for the words it was handed: every draw takes the next word, in the
+// order they were handed out, until one is accepted.
 std::vector<std::string> replay(std::span<const std::string_view> words,
-                                const std::vector<std::vector<std::uint16_t>>& requests)
+                                const std::vector<std::uint16_t>& handedOut)
 {
-    const std::size_t draws = words.size() - kSampleSize;
-    std::size_t request = 0;
-    std::size_t next = draws;
-    const auto nextSpare = [&] {
-        if (next == requests[request].size()) {
-            ++request;
-            next = 0;
-        }
-        return requests[request][next++];
-    };
+    std::size_t next = 0;
     const auto picked = sampleIndexes(words.size(), [&](std::size_t i) {
-        return uniformBelow(static_cast<std::uint32_t>(i + 1), requests.front()[i - kSampleSize],
-                            nextSpare);
+        return uniformBelow(static_cast<std::uint32_t>(i + 1),
+                            [&] { return handedOut.at(next++); });
     });
     std::vector<std::string> result;
     for (const std::size_t index : picked) {
@@ -179,7 +165,7 @@ std::vector<std::string> replay(std::span<const std::string_view> words,
     return result;
 }
 
-// Random words exercise every path at once: draws that replace, rejected words, spares, refills,
+// Random words exercise every path at once: draws that replace, rejected words, blocks read again,
 // and list sizes that end inside a group of draws or at the widest ranges.
 TEST(GetList, GivesExactlyWhatItsWordsDrawOneByOneGive)
 {
@@ -199,9 +185,7 @@ TEST(GetList, GivesExactlyWhatItsWordsDrawOneByOneGive)
         const auto list = std::span(longest).first(c.listSize);
         for (int generation = 0; generation < c.generations; ++generation) {
             const auto words = getList(list, source);
-            const auto requests = source.takeRequests();
-            ASSERT_FALSE(requests.empty()) << c.listSize;
-            ASSERT_EQ(words, replay(list, requests))
+            ASSERT_EQ(words, replay(list, source.takeWords()))
                 << "list of " << c.listSize << ", generation " << generation;
         }
     }

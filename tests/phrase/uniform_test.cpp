@@ -9,7 +9,8 @@
 namespace vantre {
 namespace {
 
-// Offers every possible word once as the first word and counts where the accepted ones land.
+// Offers every possible word once as the first word (each further word is one accepted for every
+// range) and counts where the accepted ones land.
 // Unbiased means every result in [0, range) is reached by the same number of words,
 // floor(2^bits / range), and the 2^bits mod range words left over are rejected.
 template <class Word> void expectEveryResultEquallyOften(std::uint32_t range)
@@ -18,13 +19,12 @@ template <class Word> void expectEveryResultEquallyOften(std::uint32_t range)
     std::vector<std::uint32_t> hits(range);
     std::uint32_t rejected = 0;
     for (std::uint32_t word = 0; word < kSpan; ++word) {
-        bool wasRejected = false;
-        const std::uint32_t value = uniformBelow(range, static_cast<Word>(word), [&] {
-            wasRejected = true;
-            return std::numeric_limits<Word>::max(); // accepted for every range
+        int taken = 0;
+        const std::uint32_t value = uniformBelow(range, [&] {
+            return ++taken == 1 ? static_cast<Word>(word) : std::numeric_limits<Word>::max();
         });
         ASSERT_LT(value, range);
-        if (wasRejected) {
+        if (taken > 1) {
             ++rejected;
         } else {
             ++hits[value];
@@ -54,11 +54,11 @@ TEST(UniformBelow, SixteenBitRangesAreExactlyUniform)
 TEST(UniformBelow, TakesFurtherWordsUntilOneIsAccepted)
 {
     // With range 3 over 8 bits, 256 mod 3 = 1 word is surplus: word 0 (low part 0 < 1).
-    const std::vector<std::uint8_t> further{0, 255};
+    const std::vector<std::uint8_t> words{0, 0, 255, 7};
     std::size_t taken = 0;
-    const auto value = uniformBelow(3, std::uint8_t{0}, [&] { return further.at(taken++); });
+    const auto value = uniformBelow(3, [&] { return words.at(taken++); });
     EXPECT_EQ(value, 2u);
-    EXPECT_EQ(taken, 2u);
+    EXPECT_EQ(taken, 3u) << "the accepted word is the last one taken";
 }
 
 } // namespace
