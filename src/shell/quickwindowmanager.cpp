@@ -5,9 +5,19 @@
 #include <QQmlApplicationEngine>
 #include <QScreen>
 
-#include <memory>
-
 namespace vantre {
+namespace {
+
+// A request that is done already. (Qt's own helper for this changed its name in Qt 6.6.)
+QFuture<void> completedRequest()
+{
+    QPromise<void> request;
+    request.start();
+    request.finish();
+    return request.future();
+}
+
+} // namespace
 
 QuickWindowManager::QuickWindowManager(QQmlApplicationEngine& engine, QObject* parent)
     : QObject(parent)
@@ -68,10 +78,10 @@ bool QuickWindowManager::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QFuture<void> QuickWindowManager::setSize(QSize size)
+void QuickWindowManager::setSize(QSize size)
 {
     if (!m_window) {
-        return completedRequest();
+        return;
     }
     // QWindow takes device-independent (logical) pixels, and so does the screen's geometry.
     const QRect room = m_window->screen()->availableGeometry();
@@ -81,23 +91,6 @@ QFuture<void> QuickWindowManager::setSize(QSize size)
         m_window->setPosition(placed.topLeft());
     }
     m_window->resize(placed.size());
-    if (m_window->size() == placed.size()) {
-        return completedRequest();
-    }
-    // The platform may apply the size a little later: complete once the window reports it.
-    auto applied = std::make_shared<QPromise<void>>();
-    applied->start();
-    auto* watch = new QObject(this);
-    const auto check = [window = m_window, size = placed.size(), applied, watch] {
-        // Width and height each report the change: finish on the first that sees it whole.
-        if (window && window->size() == size && !applied->future().isFinished()) {
-            applied->finish();
-            watch->deleteLater();
-        }
-    };
-    connect(m_window, &QWindow::widthChanged, watch, check);
-    connect(m_window, &QWindow::heightChanged, watch, check);
-    return applied->future();
 }
 
 } // namespace vantre

@@ -23,7 +23,7 @@ public:
     /// Completes once the window, shown and brought into normal state, is on screen for the
     /// first time: its frame is known then.
     [[nodiscard]] QFuture<void> waitUntilReadyToShow() override;
-    QFuture<void> setSize(QSize size) override;
+    void setSize(QSize size) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

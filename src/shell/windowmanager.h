@@ -1,21 +1,11 @@
 #pragma once
 
 #include <QFuture>
-#include <QPromise>
 #include <QSize>
 
 namespace vantre {
 
-/// A request that is done already. (Qt's own helper for this changed its name in Qt 6.6.)
-[[nodiscard]] inline QFuture<void> completedRequest()
-{
-    QPromise<void> request;
-    request.start();
-    request.finish();
-    return request.future();
-}
-
-/// The desktop window manager as start-up uses it. Every request completes asynchronously.
+/// The desktop window manager as start-up uses it.
 class WindowManager {
 public:
     virtual ~WindowManager() = default;
@@ -30,8 +20,9 @@ public:
     /// Gives the window `size` in logical pixels, keeping its position, without animation. Where
     /// the screen's available area cannot hold that size with the window's frame, the window
     /// takes the largest size up to it that it can, moved in just far enough to be whole on
-    /// screen. Completes once the window has its size.
-    virtual QFuture<void> setSize(QSize size) = 0;
+    /// screen. The platform may apply it a little later: the resize is the last step of start-up,
+    /// and nothing waits for it.
+    virtual void setSize(QSize size) = 0;
 
 protected:
     WindowManager() = default;

@@ -42,11 +42,10 @@ public:
         return ready.future();
     }
 
-    QFuture<void> setSize(QSize size) override
+    void setSize(QSize size) override
     {
         calls << QStringLiteral("setSize");
         sizes << size;
-        return completedRequest();
     }
 
 private:
