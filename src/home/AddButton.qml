@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 // A regular floating action button showing the "add" icon in the accent colour, with its tooltip
 // on hover and on a long press. Its disc, its shadow and its pressed feedback are plain shapes,
 // which every scene graph renderer draws: Material's own elevation needs shaders.
-RoundButton {
+ActivatableButton {
     id: button
 
     property bool held: false
@@ -14,24 +14,8 @@ RoundButton {
 
     width: 56
     height: 56
-    topInset: 0
-    bottomInset: 0
-    leftInset: 0
-    rightInset: 0
-    padding: 0
 
     Accessible.name: toolTip.text
-
-    // Enter activates the button as Space does, once per key press however long it is held,
-    // and so does assistive technology's press action, which Qt 6.4 leaves unhandled.
-    Keys.onReturnPressed: event => activateUnlessRepeated(event)
-    Keys.onEnterPressed: event => activateUnlessRepeated(event)
-    Accessible.onPressAction: clicked()
-
-    function activateUnlessRepeated(event: KeyEvent) {
-        if (!event.isAutoRepeat)
-            clicked();
-    }
 
     onPressAndHold: held = true
     onReleased: held = false

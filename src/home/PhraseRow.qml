@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls.Material
 
 // A list item whose only content is the phrase. A long phrase wraps onto further lines, after
-// a comma where it can; it is never cut short. It is built on AbstractButton with the Material
-// list item's look so that assistive technology meets a button (an ItemDelegate reads as a list
-// item, and Qt 6.4 does not let a control's role be changed).
-AbstractButton {
+// a comma where it can; it is never cut short. It is a button with the Material list item's look
+// so that assistive technology meets a button (an ItemDelegate reads as a list item, and Qt 6.4
+// does not let a control's role be changed).
+ActivatableButton {
     id: row
 
     required property string phrase
@@ -18,17 +18,6 @@ AbstractButton {
     // A zero-width space after each comma gives the line breaker a place between words.
     text: phrase.replace(/,/g, ",\u200b")
     Accessible.name: phrase !== "" ? phrase : "No phrase yet"
-
-    // Enter activates the row as Space does, once per key press however long it is held, and
-    // so does assistive technology's press action, which Qt 6.4 leaves unhandled.
-    Keys.onReturnPressed: event => activateUnlessRepeated(event)
-    Keys.onEnterPressed: event => activateUnlessRepeated(event)
-    Accessible.onPressAction: clicked()
-
-    function activateUnlessRepeated(event: KeyEvent) {
-        if (!event.isAutoRepeat)
-            clicked();
-    }
 
     contentItem: Label {
         text: row.text
