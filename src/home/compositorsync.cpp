@@ -21,12 +21,8 @@ namespace {
 wl_display* waylandDisplay()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    const auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
-    return wayland ? wayland->display() : nullptr;
+    return qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>()->display();
 #else
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return nullptr;
-    }
     return static_cast<wl_display*>(
         QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
 #endif
@@ -39,9 +35,6 @@ void waitForCompositor()
 {
 #if defined(VANTRE_WITH_WAYLAND)
     wl_display* display = waylandDisplay();
-    if (!display) {
-        return;
-    }
     // A round trip on a queue of its own leaves Qt's queue alone; the events it brings in for
     // Qt's objects (a cancelled data source) are then delivered here, on Qt's thread.
     wl_event_queue* queue = wl_display_create_queue(display);

@@ -2,8 +2,8 @@
 
 namespace vantre {
 
-/// On Wayland, returns once the compositor has handled every request made so far, with the
-/// events it sent back delivered; elsewhere it returns at once.
+/// Returns once the Wayland compositor has handled every request made so far, with the events it
+/// sent back delivered. Only for the Wayland platform.
 void waitForCompositor();
 
 } // namespace vantre

@@ -1,9 +1,8 @@
 #include "home/myhomepagestate.h"
 
+#include "home/scriptcall.h"
 #include "phrase/join.h"
 #include "phrase/sampler.h"
-
-#include <QJSEngine>
 
 namespace vantre {
 
@@ -22,15 +21,8 @@ MyHomePageState::MyHomePageState(RandomSource& source, QObject* parent)
 void MyHomePageState::_incrementCounter()
 {
     std::vector<std::string> words;
-    try {
-        words = getList(m_wordList, m_source);
-    } catch (const std::exception& error) {
-        // An exception must not unwind through the QML engine; hand the script its text.
-        if (QJSEngine* engine = qjsEngine(this)) {
-            engine->throwError(engine->toScriptValue(QString::fromUtf8(error.what())));
-            return;
-        }
-        throw;
+    if (!runForScript(*this, [this, &words] { words = getList(m_wordList, m_source); })) {
+        return;
     }
 
     QStringList pickedWords;

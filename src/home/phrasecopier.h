@@ -1,26 +1,22 @@
 #pragma once
 
-#include "home/clipboard.h"
-
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace vantre {
 
-/// The copy action: puts a phrase on the clipboard and tells when it is there. A write that
-/// fails goes to the error guard, and no copied() follows it.
+/// The copy action: puts a phrase on the system clipboard and tells when it is there. A write
+/// the clipboard did not take is an error thrown into the calling script, and no copied()
+/// follows it.
 class PhraseCopier : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    explicit PhraseCopier(QObject* parent = nullptr);
+    using QObject::QObject;
 
-    /// Copies `phrase` as it is. Every call gets its own copied() once its write is done.
+    /// Copies `phrase` as it is; copied() follows once the clipboard has it.
     Q_INVOKABLE void copy(const QString& phrase);
-
-    /// Makes every copier write to `clipboard` instead of the system's; nullptr restores it.
-    static void useClipboard(Clipboard* clipboard);
 
 signals:
     void copied();

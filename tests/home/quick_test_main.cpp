@@ -1,12 +1,10 @@
 // Runs the QML tests of the home screen in the Material style, in US English, with the
 // application's QML modules linked in.
 
-#include "home/phrasecopier.h"
-
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QPromise>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
@@ -16,62 +14,39 @@ Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
 
 namespace {
 
-// Stands in for the system clipboard: keeps the text of the last completed write. While
-// `holding`, writes stay pending until release() or releaseFirst(); with `failing`, writes fail.
-class FakeClipboard : public QObject, public vantre::Clipboard {
+// The system clipboard as the tests see it: its text, and a rival writer in this process that,
+// while `rivalKeeping`, replaces any other text the moment it is written.
+class ClipboardProbe : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString text MEMBER m_text NOTIFY textChanged)
-    Q_PROPERTY(bool holding MEMBER m_holding)
-    Q_PROPERTY(bool failing MEMBER m_failing)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(bool rivalKeeping MEMBER m_rivalKeeping)
 
 public:
-    QFuture<void> setText(const QString& text) override
+    ClipboardProbe()
     {
-        auto write = std::make_shared<QPromise<void>>();
-        write->start();
-        m_pending.append({text, write});
-        if (!m_holding) {
-            release();
-        }
-        return write->future();
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+            if (m_rivalKeeping && text() != kRivalText) {
+                QGuiApplication::clipboard()->setText(kRivalText);
+            }
+            emit textChanged();
+        });
     }
 
+    [[nodiscard]] static QString text() { return QGuiApplication::clipboard()->text(); }
+
+    /// No rival, and a text that no test copies.
     Q_INVOKABLE void reset()
     {
-        m_text.clear();
-        m_holding = m_failing = false;
-        m_pending.clear();
-    }
-
-    Q_INVOKABLE void release()
-    {
-        while (!m_pending.isEmpty()) {
-            releaseFirst();
-        }
-    }
-
-    /// Completes the oldest pending write.
-    Q_INVOKABLE void releaseFirst()
-    {
-        auto [text, write] = m_pending.takeFirst();
-        if (m_failing) {
-            write->setException(std::make_exception_ptr(
-                vantre::ClipboardError("The clipboard did not take the text.")));
-        } else {
-            m_text = text;
-            emit textChanged();
-        }
-        write->finish();
+        m_rivalKeeping = false;
+        QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     }
 
 signals:
     void textChanged();
 
 private:
-    QString m_text;
-    bool m_holding = false;
-    bool m_failing = false;
-    QList<std::pair<QString, std::shared_ptr<QPromise<void>>>> m_pending;
+    static constexpr QLatin1String kRivalText{"rival"};
+    bool m_rivalKeeping = false;
 };
 
 // What QML's test API cannot send: a key held down until the keyboard repeats it.
@@ -111,13 +86,14 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
-        qmlRegisterSingletonInstance("VantreTest", 1, 0, "FakeClipboard", &m_clipboard);
+        // Made by the engine, once the application and its clipboard exist.
+        qmlRegisterSingletonType<ClipboardProbe>(
+            "VantreTest", 1, 0, "SystemClipboard",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new ClipboardProbe; });
         qmlRegisterSingletonInstance("VantreTest", 1, 0, "HeldKeys", &m_heldKeys);
-        vantre::PhraseCopier::useClipboard(&m_clipboard);
     }
 
 private:
-    FakeClipboard m_clipboard;
     HeldKeys m_heldKeys;
 };
 

@@ -1,11 +1,13 @@
 // The system clipboard as the copy action uses it, on whatever platform the test runs on: a
-// write the platform took completes, and one that another writer kept fails.
+// write the platform took returns with the text in place, and one that another writer kept
+// throws.
 
 #include "home/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 class SystemClipboardTest : public QObject {
@@ -23,10 +25,8 @@ private slots:
     void takenWriteCompletes()
     {
         QFETCH(QString, text);
-        vantre::SystemClipboard clipboard;
-        QFuture<void> write = clipboard.setText(text);
-        QTRY_VERIFY(write.isFinished());
-        write.waitForFinished(); // throws if the write failed
+        QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+        vantre::setClipboardText(text); // throws if the write failed
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
     }
 
@@ -42,11 +42,9 @@ private slots:
                 system->setText(rivalText);
             }
         });
-        vantre::SystemClipboard clipboard;
-        QFuture<void> write = clipboard.setText(QStringLiteral("zoo,zone"));
-        disconnect(rival);
-        QTRY_VERIFY(write.isFinished());
-        QVERIFY_THROWS_EXCEPTION(vantre::ClipboardError, write.waitForFinished());
+        const auto stopRival = qScopeGuard([rival] { disconnect(rival); });
+        QVERIFY_THROWS_EXCEPTION(vantre::ClipboardError,
+                                 vantre::setClipboardText(QStringLiteral("zoo,zone")));
     }
 
     // X11: another client keeps the selection with later timestamps than this one's.
@@ -57,12 +55,9 @@ private slots:
         QVERIFY(rival.waitForReadyRead(5000));
         QCOMPARE(rival.readLine().trimmed(), QByteArray("ready"));
 
-        vantre::SystemClipboard clipboard;
-        QFuture<void> write = clipboard.setText(QStringLiteral("zoo,zone"));
-        QTRY_VERIFY(write.isFinished());
-        QVERIFY_THROWS_EXCEPTION(vantre::ClipboardError, write.waitForFinished());
         try {
-            write.waitForFinished();
+            vantre::setClipboardText(QStringLiteral("zoo,zone"));
+            QFAIL("the write was taken as done");
         } catch (const vantre::ClipboardError& error) {
             QCOMPARE(error.what(), "The clipboard did not take the text: another program kept it.");
         }

@@ -66,7 +66,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/);
-            FakeClipboard.reset();
+            SystemClipboard.reset();
             appMessenger.snackbar.close();
             tryCompare(appMessenger.snackbar, "visible", false);
         }
@@ -75,35 +75,28 @@ Item {
             mouseClick(findByName(page, "phraseRow"));
         }
 
+        // Each tap puts the phrase on screen on the clipboard, and only then is confirmed.
         function test_tapCopiesTheShownPhraseAndConfirms() {
             const page = createPage();
             const row = findByName(page, "phraseRow");
+            let heldWhenConfirmed = null;
+            const recordClipboard = () => heldWhenConfirmed = SystemClipboard.text;
+            appMessenger.snackbar.aboutToShow.connect(recordClipboard);
             tapRow(page);
-            compare(FakeClipboard.text, "", "the empty row copies the empty text");
+            compare(SystemClipboard.text, "", "the empty row copies the empty text");
             tryCompare(appMessenger.snackbar, "visible", true);
             compare(appMessenger.snackbarText, "Text Copied!");
+            compare(heldWhenConfirmed, "", "what the clipboard held when the confirmation came");
             for (let press = 0; press < 2; ++press) {
                 tryCompare(appMessenger.snackbar, "visible", false, 1000);
                 mouseClick(findByName(page, "addButton"));
                 tapRow(page);
-                verifyPhrase(FakeClipboard.text);
-                compare(FakeClipboard.text, row.phrase, "the new phrase, exactly");
+                verifyPhrase(SystemClipboard.text);
+                compare(SystemClipboard.text, row.phrase, "the new phrase, exactly");
+                tryCompare(appMessenger.snackbar, "visible", true);
+                compare(heldWhenConfirmed, row.phrase, "what the clipboard held when the confirmation came");
             }
-        }
-
-        function test_confirmationOnlyOnceTheWriteIsDoneAndThenLeavesOnItsOwn() {
-            const page = createPage();
-            mouseClick(findByName(page, "addButton"));
-            FakeClipboard.holding = true;
-            tapRow(page);
-            wait(50);
-            verify(!appMessenger.snackbar.visible, "confirmed before the clipboard had the text");
-            const shownAt = Date.now();
-            FakeClipboard.release();
-            tryCompare(appMessenger.snackbar, "opened", true, 1000);
-            tryCompare(appMessenger.snackbar, "visible", false, 1000);
-            const shownFor = Date.now() - shownAt;
-            verify(shownFor >= 100, "gone after " + shownFor + " ms");
+            appMessenger.snackbar.aboutToShow.disconnect(recordClipboard);
         }
 
         // The frames drawn until the confirmation has gone: when each was swapped, and whether
@@ -151,30 +144,16 @@ Item {
             verify(shownFor <= 250, "fully shown for " + shownFor + " ms");
         }
 
-        function test_copyDoneWhileTheConfirmationShowsRestartsIt() {
+        function test_copyWhileTheConfirmationShowsRestartsIt() {
             const page = createPage();
-            FakeClipboard.holding = true;
             tapRow(page);
-            tapRow(page);
-            FakeClipboard.releaseFirst();
             tryCompare(appMessenger.snackbar, "opened", true);
             wait(60);
-            const secondDoneAt = Date.now();
-            FakeClipboard.releaseFirst();
-            tryCompare(appMessenger.snackbar, "visible", false, 2000);
-            const shownFor = Date.now() - secondDoneAt;
-            verify(shownFor >= 100, "gone " + shownFor + " ms after the second copy was done");
-        }
-
-        function test_writeStillPendingWhenThePageGoesIsDroppedQuietly() {
-            const page = createPage();
-            FakeClipboard.holding = true;
+            const secondTapAt = Date.now();
             tapRow(page);
-            page.destroy();
-            wait(0); // the page is gone after this turn
-            FakeClipboard.release();
-            wait(50);
-            verify(!appMessenger.snackbar.visible);
+            tryCompare(appMessenger.snackbar, "visible", false, 2000);
+            const shownFor = Date.now() - secondTapAt;
+            verify(shownFor >= 100, "gone " + shownFor + " ms after the second tap");
         }
 
         function test_downwardDragDismisses() {
@@ -190,17 +169,17 @@ Item {
             const page = createPage();
             mouseClick(findByName(page, "addButton"));
             const phrase = findByName(page, "phraseRow").phrase;
-            FakeClipboard.failing = true;
-            ignoreWarning("The clipboard did not take the text.");
+            SystemClipboard.rivalKeeping = true;
+            ignoreWarning(/The clipboard did not take the text: another program kept it\.$/);
             tapRow(page);
             wait(100);
             verify(!appMessenger.snackbar.visible);
             compare(findByName(page, "phraseRow").phrase, phrase);
 
             // Still usable.
-            FakeClipboard.failing = false;
+            SystemClipboard.rivalKeeping = false;
             tapRow(page);
-            compare(FakeClipboard.text, phrase);
+            compare(SystemClipboard.text, phrase);
             tryCompare(appMessenger.snackbar, "visible", true);
         }
 
@@ -276,7 +255,7 @@ Item {
             keyClick(Qt.Key_Backtab);
             verify(row.activeFocus);
             keyClick(data.key);
-            tryCompare(FakeClipboard, "text", row.phrase);
+            tryCompare(SystemClipboard, "text", row.phrase);
             tryCompare(appMessenger.snackbar, "visible", true);
         }
 

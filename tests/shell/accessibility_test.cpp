@@ -2,11 +2,9 @@
 // the home screen's controls as Qt's accessibility layer reports them, their press actions, and
 // the announcement of the copy confirmation.
 
-#include "home/phrasecopier.h"
 #include "shell/appsettings.h"
 
 #include <QAccessible>
-#include <QPromise>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,18 +20,6 @@ Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
 
 namespace {
-
-// Completes every write at once, so the confirmation follows a copy without a real clipboard.
-class InstantClipboard : public vantre::Clipboard {
-public:
-    QFuture<void> setText(const QString&) override
-    {
-        QPromise<void> write;
-        write.start();
-        write.finish();
-        return write.future();
-    }
-};
 
 struct Shown {
     QAccessible::Role role;
@@ -61,7 +47,6 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase()
     {
-        vantre::PhraseCopier::useClipboard(&m_clipboard);
         // As when a screen reader is running: items then report their changes.
         QAccessible::installUpdateHandler(recordEvent);
         QPlatformAccessibility* platform =
@@ -73,8 +58,6 @@ private slots:
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
-
-    void cleanupTestCase() { vantre::PhraseCopier::useClipboard(nullptr); }
 
     void controlsReadAsWhatTheyAre_data()
     {
@@ -149,7 +132,6 @@ private:
         control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
 
-    InstantClipboard m_clipboard;
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
 };
