@@ -1,14 +1,27 @@
-# vantre_require_package(<find_package arguments...> DEBIAN <package>...)
+# vantre_require_package(<name> <find_package arguments>... DEBIAN <package>...)
+# vantre_require_package(<name> PKG_CONFIG <module>... DEBIAN <package>...)
 #
-# find_package() that stops with a message naming the Debian packages to install,
-# instead of CMake's long search report.
+# find_package(), or with PKG_CONFIG pkg-config's modules as the global target
+# PkgConfig::<name>, stopping with a message that names the Debian packages to install instead
+# of CMake's long search report.
 macro(vantre_require_package name)
-    cmake_parse_arguments(_vrp "" "" "DEBIAN" ${ARGN})
-    find_package(${name} ${_vrp_UNPARSED_ARGUMENTS} QUIET)
+    cmake_parse_arguments(_vrp "" "" "PKG_CONFIG;DEBIAN" ${ARGN})
+    set(_vrp_what ${name})
+    if(_vrp_PKG_CONFIG)
+        list(JOIN _vrp_PKG_CONFIG ", " _vrp_what)
+        find_package(PkgConfig QUIET)
+        if(PkgConfig_FOUND)
+            pkg_check_modules(${name} QUIET IMPORTED_TARGET GLOBAL ${_vrp_PKG_CONFIG})
+        else()
+            list(APPEND _vrp_DEBIAN pkg-config)
+        endif()
+    else()
+        find_package(${name} ${_vrp_UNPARSED_ARGUMENTS} QUIET)
+    endif()
     if(NOT ${name}_FOUND)
         list(JOIN _vrp_DEBIAN " " _vrp_packages)
         message(FATAL_ERROR
-            "${name} was not found. On Debian 12: apt-get install ${_vrp_packages}\n"
+            "Not found: ${_vrp_what}. On Debian 12: apt-get install ${_vrp_packages}\n"
             "(scripts/install installs everything the project needs.)")
     endif()
 endmacro()
