@@ -25,10 +25,11 @@ empty_text_copied() {
     xclip -o -selection clipboard -t TARGETS | grep -qx 'text/plain'
 }
 
-# band_stddev WINDOW Y: how much the pixels of a 30-pixel band across the window vary at Y
-# (near 0 for a blank band).
-band_stddev() {
-  import -window "$1" -crop "385x30+0+$2" +repage -colorspace Gray -format '%[fx:standard_deviation]' info:
+# A band across the phrase row, inside it.
+row_band=385x40+0+$((row_y - 20))
+# row_stddev: how much the pixels of the row's band vary (near 0 for a blank row).
+row_stddev() {
+  import -window "$window" -crop "$row_band" +repage -colorspace Gray -format '%[fx:standard_deviation]' info:
 }
 
 for case in "1 385x835" "2 770x1670"; do
@@ -51,9 +52,7 @@ convert "$tested_first_frame" -crop 385x56+0+0 +repage "$work/tested-bar.png"
 bar_difference=$(compare -metric AE "$work/bar.png" "$work/tested-bar.png" null: 2>&1 | cut -d ' ' -f 1 || true)
 [[ "$bar_difference" == 0 ]] ||
   fail "the app bar differs from the one the renderer test drew (reading \"Vantre\") in $bar_difference pixels"
-# The phrase row sits just below the caption at the vertical centre: this band is inside it.
-row_y=436
-blank=$(band_stddev "$window" "$row_y")
+blank=$(row_stddev)
 awk -v s="$blank" 'BEGIN { exit !(s < 0.001) }' || fail "the phrase row is not blank at start (stddev $blank)"
 
 # A tap on the blank row replaces what the clipboard held with the empty text, and confirms.
@@ -62,33 +61,30 @@ tap_row_watching || fail "a tap on the blank row showed no confirmation"
 within 10 empty_text_copied ||
   fail "after a tap on the blank row the clipboard holds '$(xclip -o -selection clipboard)'"
 # The add button moves up while the confirmation shows.
-"$colour_watch" "$window" 20 827 '!323232' 2000 || fail "the confirmation did not go"
+"$colour_watch" "$window" "$note_x" "$note_y" '!323232' 2000 || fail "the confirmation did not go"
 
-# The add button is 56 x 56, 16 pixels from the bottom right corner.
-xdotool mousemove --window "$window" 341 791 click 1
+xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
 sleep 0.5
-filled=$(band_stddev "$window" "$row_y")
+filled=$(row_stddev)
 awk -v s="$filled" 'BEGIN { exit !(s > 0.01) }' || fail "the phrase row is still blank after a press (stddev $filled)"
-import -window "$window" -crop "385x60+0+$row_y" +repage "$work/first.png"
+import -window "$window" -crop "$row_band" +repage "$work/first.png"
 
 xdotool click 1
 sleep 0.5
-import -window "$window" -crop "385x60+0+$row_y" +repage "$work/second.png"
+import -window "$window" -crop "$row_band" +repage "$work/second.png"
 cmp -s "$work/first.png" "$work/second.png" && fail "a second press left the phrase row as it was"
 
 # A tap on the row puts exactly the phrase on the clipboard, as another program reads it.
-phrase_pattern='^[a-z]{3,8}(,[a-z]{3,8}){11}$'
 copied=()
 for round in 1 2; do
-  xdotool mousemove --window "$window" 192 "$((row_y + 12))" click 1
+  xdotool mousemove --window "$window" "$row_x" "$row_y" click 1
   sleep 0.3
   text=$(xclip -o -selection clipboard | od -An -c | tr -d ' \n')
   phrase=$(xclip -o -selection clipboard)
   [[ "$text" != *'\n'* ]] || fail "the clipboard text ends with a line feed"
-  [[ "$phrase" =~ $phrase_pattern ]] || fail "the clipboard holds '$phrase', not a phrase"
-  [[ $(tr ',' '\n' <<<"$phrase" | sort -u | wc -l) == 12 ]] || fail "'$phrase' repeats a word"
+  is_phrase "$phrase" || fail "the clipboard holds '$phrase', not a phrase"
   copied+=("$phrase")
-  xdotool mousemove --window "$window" 341 791 click 1
+  xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
   sleep 0.4
 done
 [[ "${copied[0]}" != "${copied[1]}" ]] || fail "the second tap copied the first phrase again"
@@ -106,7 +102,7 @@ size_of "$window" 385x835 >/dev/null
 sleep 0.5 # first frames
 failure='The system random source failed: getrandom: Input/output error'
 for press in 1 2; do
-  xdotool mousemove --window "$window" 341 791 click 1
+  xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
   printed() { (($(grep -cvx 'QStandardPaths: XDG_RUNTIME_DIR not set.*' "$work/stderr") >= press)); }
   within 10 printed || fail "press $press with a failing random source printed nothing"
 done
@@ -114,15 +110,11 @@ sleep 0.3 # anything more it would print
 mapfile -t printed_lines < <(grep -v 'XDG_RUNTIME_DIR' "$work/stderr")
 [[ ${#printed_lines[@]} == 2 && ${printed_lines[0]} == "$failure" && ${printed_lines[1]} == "$failure" ]] ||
   fail "two presses with a failing random source printed: $(printf '[%s] ' "${printed_lines[@]}")"
-blank=$(band_stddev "$window" "$row_y")
+blank=$(row_stddev)
 awk -v s="$blank" 'BEGIN { exit !(s < 0.001) }' || fail "a phrase shows though the random source failed"
 tap_row_watching || fail "with a failing random source a tap on the row showed no confirmation"
 within 10 empty_text_copied || fail "with a failing random source the row did not copy the empty text"
 kill -0 "$pid" || fail "the app ended when its random source failed"
 stop
 
-if ((failures)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "app end-to-end: passed"
+finish "app end-to-end"

@@ -19,7 +19,6 @@ if [[ "${2:-}" != --on-this-display ]]; then
     XVFB_SCREEN=$screen "$here/../support/with-xvfb" "$0" "$app" --on-this-display "$screen" \
       "$scale" "$check" || failed=1
   done
-  ((failed == 0)) && echo "small screens: passed"
   exit "$failed"
 fi
 
@@ -39,7 +38,7 @@ geometry() {
 # start_manager [RULE]: openbox, with RULE (an element of its per-application settings, such as
 # <maximized>yes</maximized>) for every window.
 manager=
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$manager" ]] && kill "$manager"; rm -rf "$work"' EXIT
+at_exit '[[ -n "$manager" ]] && kill "$manager"'
 start_manager() {
   cat >"$work/rc.xml" <<XML
 <?xml version="1.0" encoding="UTF-8"?>
@@ -51,7 +50,7 @@ XML
   openbox --replace --sm-disable --config-file "$work/rc.xml" >/dev/null 2>&1 &
   manager=$!
   within 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-    { echo "FAIL: $where openbox did not start"; exit 1; }
+    { echo "FAIL: $where: openbox did not start"; exit 1; }
 }
 stop_manager() {
   kill "$manager"
@@ -60,9 +59,7 @@ stop_manager() {
   manager=
 }
 
-scaled() { awk -v s="$scale" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
-expected_width=$(scaled 385)
-phrase_pattern='^[a-z]{3,8}(,[a-z]{3,8}){11}$'
+expected_width=$(scaled 385 "$scale")
 
 case "$check" in
   fit)
@@ -76,16 +73,14 @@ case "$check" in
         [[ $(geometry | cut -d ' ' -f 3) == "$expected_width" ]]
     }
     within 30 fitted ||
-      fail "$where the framed window (${frame_width}x$frame_height at $frame_x,$frame_y, $(geometry | cut -d ' ' -f 3) wide inside) does not fit the screen at ${expected_width} wide"
+      fail "the framed window (${frame_width}x$frame_height at $frame_x,$frame_y, $(geometry | cut -d ' ' -f 3) wide inside) does not fit the screen at ${expected_width} wide"
 
-    # The add button is 56 logical pixels wide, 16 from the bottom right corner; the phrase row
-    # sits just below the middle of the page under its 56-pixel app bar.
     read -r _ _ width height < <(geometry)
-    xdotool mousemove --window "$window" $((width - $(scaled 44))) $((height - $(scaled 44))) click 1
-    row_y=$(($(scaled 56) + (height - $(scaled 56)) / 2 + $(scaled 12)))
-    xdotool mousemove --window "$window" $((width / 2)) "$row_y" click 1
-    copied() { [[ $(xclip -o -selection clipboard 2>/dev/null) =~ $phrase_pattern ]]; }
-    within 30 copied || fail "$where a click on the add button and then on the row copied no phrase"
+    controls "$width" "$height" "$scale"
+    xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
+    xdotool mousemove --window "$window" "$row_x" "$row_y" click 1
+    copied() { is_phrase "$(xclip -o -selection clipboard 2>/dev/null)"; }
+    within 30 copied || fail "a click on the add button and then on the row copied no phrase"
     stop
     ;;
   states)
@@ -99,7 +94,7 @@ case "$check" in
           [[ $(geometry | cut -d ' ' -f 3,4) == "385 835" ]]
       }
       within 30 normal ||
-        fail "$where started $state, the window is $(geometry | cut -d ' ' -f 3,4 | tr ' ' x), $(xprop -id "$window" _NET_WM_STATE | cut -d '=' -f 2 -s), $(xwininfo -id "$window" | awk -F': ' '/Map State/ {print $2}')"
+        fail "started $state, the window is $(geometry | cut -d ' ' -f 3,4 | tr ' ' x), $(xprop -id "$window" _NET_WM_STATE | cut -d '=' -f 2 -s), $(xwininfo -id "$window" | awk -F': ' '/Map State/ {print $2}')"
       stop
       stop_manager
     done
@@ -109,12 +104,9 @@ case "$check" in
     start "$app" -- -qwindowgeometry 385x835+600+300
     placed="$((screen_width - 385)) 0 385 $screen_height"
     within 30 eval '[[ $(geometry) == "$placed" ]]' ||
-      fail "$where a window started at 600,300 is at $(geometry), expected $placed"
+      fail "a window started at 600,300 is at $(geometry), expected $placed"
     stop
     ;;
 esac
 
-if ((failures)); then
-  echo "$failures failed $where"
-  exit 1
-fi
+finish "small screens"

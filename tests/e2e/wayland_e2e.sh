@@ -13,7 +13,7 @@ app=$1
 virtual_pointer=$2
 rival_program=$3
 screen_watch=$4
-# The scratch folder (the app's runtime folder here), the failure count and the ERR report.
+# The scratch folder is the app's runtime folder here.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 as_compositor_user=()
@@ -23,16 +23,8 @@ fi
 
 compositor_dir=$(mktemp -d)
 compositor=
-cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  [[ -n "$compositor" ]] && kill "$compositor" 2>/dev/null
-  wait 2>/dev/null || true
-  rm -rf "$compositor_dir" "$work"
-}
-trap cleanup EXIT
+at_exit '[[ -n "$compositor" ]] && kill "$compositor" && wait "$compositor"; rm -rf "$compositor_dir"'
 ((EUID == 0)) && chown nobody "$compositor_dir"
-
-phrase_pattern='^[a-z]{3,8}(,[a-z]{3,8}){11}$'
 
 # window_rect: "X Y WIDTH HEIGHT" of the app's window in the layout, in logical pixels.
 window_rect() {
@@ -70,6 +62,8 @@ CONFIG
   read -r x y width height <<<"$(window_rect)"
   [[ "${width}x$height" == 385x835 ]] ||
     fail "at scale $scale the window is ${width}x$height logical pixels, expected 385x835"
+  # The compositor's layout is in logical pixels, and so are the pointer's moves.
+  controls "$width" "$height"
 
   coproc POINTER { "$virtual_pointer"; }
   read -r ready <&"${POINTER[0]}"
@@ -78,37 +72,38 @@ CONFIG
   pointer() { echo "$*" >&"${POINTER[1]}" && read -r _ <&"${POINTER[0]}"; }
   copied=()
   for round in 1 2; do
-    pointer "$((x + 341)) $((y + 791))"
+    pointer "$((x + add_x)) $((y + add_y))"
     pointer click
     sleep 0.3
-    pointer "$((x + 192)) $((y + 437))"
+    pointer "$((x + row_x)) $((y + row_y))"
     pointer click
     sleep 0.3
     phrase=$(timeout 5 wl-paste --no-newline 2>/dev/null || true)
-    [[ "$phrase" =~ $phrase_pattern ]] || fail "at scale $scale the clipboard holds '$phrase', not a phrase"
+    is_phrase "$phrase" || fail "at scale $scale the clipboard holds '$phrase', not a phrase"
     copied+=("$phrase")
   done
   [[ "${copied[0]}" != "${copied[1]}" ]] || fail "at scale $scale a second press copied the same phrase"
 
   if ((scale == 1)); then
     # tap_row_watching: taps the row once the last confirmation has gone; succeeds if the
-    # confirmation's dark grey showed in the window's bottom left corner within 800 ms.
+    # confirmation's dark grey showed within 800 ms.
     tap_row_watching() {
-      "$screen_watch" "$((x + 20))" "$((y + 827))" '!323232' 2000 || fail "a confirmation did not go"
-      "$screen_watch" "$((x + 20))" "$((y + 827))" 323232 800 &
+      "$screen_watch" "$((x + note_x))" "$((y + note_y))" '!323232' 2000 || fail "a confirmation did not go"
+      "$screen_watch" "$((x + note_x))" "$((y + note_y))" 323232 800 &
       local watcher=$!
-      pointer "$((x + 192)) $((y + 437))"
+      pointer "$((x + row_x)) $((y + row_y))"
       pointer click
       wait "$watcher"
     }
     "$rival_program" >"$work/rival" &
     rival=$!
+    at_exit 'kill "$rival" 2>/dev/null'
     for _ in $(seq 100); do [[ -s "$work/rival" ]] && break; sleep 0.05; done
     copies_against tap_row_watching "the Wayland rival"
     kill "$rival"
     wait "$rival" 2>/dev/null || true
     tap_row_watching || fail "no confirmation for a tap once the Wayland rival had gone"
-    [[ $(timeout 5 wl-paste --no-newline 2>/dev/null) =~ $phrase_pattern ]] ||
+    is_phrase "$(timeout 5 wl-paste --no-newline 2>/dev/null)" ||
       fail "the phrase was not copied once the Wayland rival had gone"
     # What the rival made the app print is expected; nothing else is.
     sed -i '/The clipboard did not take the text/d' "$work/stderr"
@@ -122,13 +117,10 @@ CONFIG
     fail "at scale $scale the app printed:"
     cat "$work/stderr"
   fi
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  pid=
+  stop
   kill "$compositor"
   wait "$compositor" 2>/dev/null || true
   compositor=
 done
 
-((failures == 0)) || exit 1
-echo "Wayland end-to-end: passed"
+finish "Wayland end-to-end"

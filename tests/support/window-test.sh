@@ -1,19 +1,38 @@
-# Sourced by the tests that drive a program's real window on the current X display: a scratch
-# folder, a started program that is stopped whatever happens, a count of failures, waits for a
-# condition, and the window's size as the X server has it. A test that sets `where` has it named
-# in the messages of the helpers.
+# Sourced by the tests that drive a program's real window: a scratch folder, a started program
+# that is stopped whatever happens, a count of failures and the closing line, waits for a
+# condition, where the app's controls are, what a phrase is, and on X11 the window's size as the
+# server has it and a tap that watches for the confirmation. A test that sets `where` has it
+# named in the messages of the helpers.
 
 work=$(mktemp -d)
 pid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+exit_steps=()
+# at_exit COMMAND: run (by eval) when the test ends, before the program is stopped.
+at_exit() { exit_steps+=("$1"); }
+run_exit_steps() {
+  local step
+  for step in "${exit_steps[@]}"; do eval "$step" || true; done
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap run_exit_steps EXIT
 failures=0
 # A command that stops the test, in a function too, says which one it was.
 set -E
 trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: \"$BASH_COMMAND\" exited with $?"' ERR
 
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL: ${where:+$where: }$*"
   failures=$((failures + 1))
+}
+
+# finish NAME: the closing line, "NAME: passed", or the count of failures and a failed status.
+finish() {
+  if ((failures)); then
+    echo "$1${where:+ $where}: $failures failed"
+    exit 1
+  fi
+  echo "$1${where:+ $where}: passed"
 }
 
 # start PROGRAM [VAR=value...] [-- ARG...]: starts PROGRAM with those variables (and arguments),
@@ -53,8 +72,35 @@ stop() {
   pid=
 }
 
-# size_of WINDOW EXPECTED: "WIDTHxHEIGHT" in physical pixels, once it is EXPECTED or has
-# stopped changing.
+# scaled VALUE [SCALE]: VALUE logical pixels in pixels of SCALE (1 unless given), rounded.
+scaled() { awk -v v="$1" -v s="${2:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'; }
+
+# controls WIDTH HEIGHT [SCALE]: where the app's controls are in a window of that size, in its
+# units (SCALE: a logical pixel's size in them, 1 unless given): the add button (add_x, add_y),
+# 56 wide and 16 from the bottom right corner; the phrase row (row_x, row_y), just below the
+# middle of the page under its 56-high app bar; and a point of the confirmation (note_x,
+# note_y), in the bottom left corner.
+controls() {
+  local width=$1 height=$2 scale=${3:-1}
+  local bar
+  bar=$(scaled 56 "$scale")
+  add_x=$((width - $(scaled 44 "$scale")))
+  add_y=$((height - $(scaled 44 "$scale")))
+  row_x=$((width / 2))
+  row_y=$((bar + (height - bar) / 2 + $(scaled 12 "$scale")))
+  note_x=$(scaled 20 "$scale")
+  note_y=$((height - $(scaled 8 "$scale")))
+}
+controls 385 835
+
+# is_phrase TEXT: whether TEXT is a phrase: twelve different words of 3 to 8 lowercase letters,
+# joined by commas, nothing else.
+is_phrase() {
+  [[ "$1" =~ ^[a-z]{3,8}(,[a-z]{3,8}){11}$ ]] && (($(tr ',' '\n' <<<"$1" | sort -u | wc -l) == 12))
+}
+
+# size_of WINDOW EXPECTED: "WIDTHxHEIGHT" in physical pixels once two readings 0.1 s apart are
+# both EXPECTED, or whatever it is after 5 seconds.
 size_of() {
   local previous= current
   for _ in $(seq 50); do
@@ -67,14 +113,13 @@ size_of() {
 }
 
 # tap_row_watching: taps the phrase row once the last confirmation has gone; succeeds if the
-# confirmation (its dark grey in the window's bottom left corner) showed within 800 ms. Needs
-# `colour_watch`, the pixel watcher.
+# confirmation (its dark grey) showed within 800 ms. Needs `colour_watch`, the pixel watcher.
 tap_row_watching() {
-  "$colour_watch" "$window" 20 827 '!323232' 2000 || fail "a confirmation did not go"
-  "$colour_watch" "$window" 20 827 323232 800 &
+  "$colour_watch" "$window" "$note_x" "$note_y" '!323232' 2000 || fail "a confirmation did not go"
+  "$colour_watch" "$window" "$note_x" "$note_y" 323232 800 &
   local watcher=$!
   sleep 0.05
-  xdotool mousemove --window "$window" 192 437 click 1
+  xdotool mousemove --window "$window" "$row_x" "$row_y" click 1
   wait "$watcher"
 }
 
