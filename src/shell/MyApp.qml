@@ -9,8 +9,8 @@ ApplicationWindow {
     // The application's title, shown by the home page's app bar.
     required property string applicationTitle
 
-    // The title bar showed the application's name already; assistive technology names the
-    // window by its title.
+    // What the platform shows for the application, and the name assistive technology gives the
+    // window.
     title: applicationTitle
     visible: true
 
