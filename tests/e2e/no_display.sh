@@ -4,9 +4,7 @@
 set -uo pipefail
 
 app=$1
-failures=0
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 # A display number nothing listens on.
 unused=:$((RANDOM % 1000 + 5000))
@@ -15,15 +13,14 @@ while [[ -e "/tmp/.X11-unix/X${unused#:}" ]]; do unused=:$((${unused#:} + 1)); d
 check() { # NAME EXPECTED-LINE ENV...: EXPECTED-LINE is a pattern for the whole line
   local name=$1 expected=$2
   shift 2
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$app" 2>"$work/stderr" >/dev/null
-  local status=$?
-  local lines
+  local status=0 lines
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$app" 2>"$work/stderr" >/dev/null ||
+    status=$?
   lines=$(wc -l <"$work/stderr")
   # shellcheck disable=SC2053 # the expected line is a pattern
   if [[ $status != 1 || $lines != 1 || $(cat "$work/stderr") != $expected ]]; then
-    echo "FAIL: $name: exit status $status, $lines line(s) on stderr:"
+    fail "$name: exit status $status, $lines line(s) on stderr:"
     cat "$work/stderr"
-    failures=$((failures + 1))
   fi
 }
 
@@ -42,5 +39,4 @@ check "an unknown platform plugin" \
   "$cannot Could not find the Qt platform plugin \"foo\" in \"\". Available platform plugins: *xcb*." \
   QT_QPA_PLATFORM=foo DISPLAY="$unused"
 
-((failures == 0)) || exit 1
-echo "no display: passed"
+finish "no display"

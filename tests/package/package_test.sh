@@ -51,5 +51,4 @@ provided <"$work/used" >>"$work/used"
 unused=$(comm -23 "$work/declared" <(sort -u "$work/used"))
 [[ -z "$unused" ]] || fail "declared dependencies the program neither reads nor links: $unused"
 
-((failures == 0)) || exit 1
-echo "package $(basename "$package"): installs, validates and runs; dependencies match"
+finish "package $(basename "$package") (installs, validates, runs, dependencies match)"

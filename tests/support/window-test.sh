@@ -1,8 +1,8 @@
-# Sourced by the tests that drive a program's real window: a scratch folder, a started program
-# that is stopped whatever happens, a count of failures and the closing line, waits for a
-# condition, where the app's controls are, what a phrase is, and on X11 the window's size as the
-# server has it and a tap that watches for the confirmation. A test that sets `where` has it
-# named in the messages of the helpers.
+# Sourced by the end-to-end tests, most of which drive a program's real window: a scratch
+# folder, a started program that is stopped whatever happens, a count of failures and the
+# closing line, waits for a condition, where the app's controls are, what a phrase is, and on X11
+# the window's size as the server has it and a tap that watches for the confirmation. A test that
+# sets `where` has it named in the messages of the helpers.
 
 work=$(mktemp -d)
 pid=
