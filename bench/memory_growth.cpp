@@ -4,7 +4,6 @@
 #include "home/myhomepagestate.h"
 #include "home/phrasecopier.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -43,14 +42,13 @@ void generate(vantre::MyHomePageState& state, int times)
     }
 }
 
-// Every copy waits for its write to be confirmed, as a user's taps would.
+// Every copy returns once the clipboard has the text; the events it brings are handled before
+// the next, as between a user's taps.
 void copy(vantre::PhraseCopier& copier, const QString& phrase, int times)
 {
-    QEventLoop loop;
-    QObject::connect(&copier, &vantre::PhraseCopier::copied, &loop, &QEventLoop::quit);
     for (int i = 0; i < times; ++i) {
         copier.copy(phrase);
-        loop.exec();
+        QCoreApplication::processEvents();
     }
 }
 
