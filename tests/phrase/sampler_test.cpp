@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -138,7 +138,7 @@ public:
     std::vector<std::uint16_t> takeWords()
     {
         std::vector<std::uint16_t> words(m_bytes.size() / 2);
-        std::memcpy(words.data(), m_bytes.data(), words.size() * 2);
+        std::ranges::copy(m_bytes, std::as_writable_bytes(std::span(words)).begin());
         m_bytes.clear();
         return words;
     }
