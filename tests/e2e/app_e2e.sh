@@ -4,8 +4,9 @@
 # at scale factors 1 and 2; the window's title, the light page and the app bar as the renderer
 # test drew them (TESTED_FIRST_FRAME); a tap on the blank row that copies the empty text; a
 # real click on the add button that fills the phrase row, and taps that copy it. Then with the
-# program's random source failing (FAILING_GETRANDOM preloaded): each press prints the failure
-# once, no phrase shows, and the app stays usable.
+# program's random source failing (FAILING_GETRANDOM preloaded), from the start or after the
+# first phrase: each press prints the failure once, the row keeps what it showed, a tap copies
+# that, and the app stays usable.
 set -euo pipefail
 
 app=$1
@@ -42,15 +43,20 @@ done
 
 start "$app"
 size_of "$window" 385x835 >/dev/null
-sleep 0.5 # first frames
 [[ $(xdotool getwindowname "$window") == Vantre ]] ||
   fail "the window's title is '$(xdotool getwindowname "$window")', not Vantre"
-[[ $(pixel 8 300) == FAFAFA ]] || fail "the page is #$(pixel 8 300), not the light #FAFAFA"
-import -window "$window" -crop 385x56+0+0 +repage "$work/bar.png"
+page_shown() { [[ $(pixel 8 300) == FAFAFA ]]; }
+within 10 page_shown || fail "the page is #$(pixel 8 300), not the light #FAFAFA"
 convert "$tested_first_frame" -crop 385x56+0+0 +repage "$work/tested-bar.png"
-# Newer ImageMagick adds the normalised count in brackets.
-bar_difference=$(compare -metric AE "$work/bar.png" "$work/tested-bar.png" null: 2>&1 | cut -d ' ' -f 1 || true)
-[[ "$bar_difference" == 0 ]] ||
+# bar_as_tested: whether the app bar is drawn as the renderer test drew it ("Vantre" in white on
+# blue); sets bar_difference to the count of pixels that differ.
+bar_as_tested() {
+  import -window "$window" -crop 385x56+0+0 +repage "$work/bar.png"
+  # Newer ImageMagick adds the normalised count in brackets.
+  bar_difference=$(compare -metric AE "$work/bar.png" "$work/tested-bar.png" null: 2>&1 | cut -d ' ' -f 1 || true)
+  [[ "$bar_difference" == 0 ]]
+}
+within 10 bar_as_tested ||
   fail "the app bar differs from the one the renderer test drew (reading \"Vantre\") in $bar_difference pixels"
 blank=$(row_stddev)
 awk -v s="$blank" 'BEGIN { exit !(s < 0.001) }' || fail "the phrase row is not blank at start (stddev $blank)"
@@ -60,34 +66,40 @@ echo -n "held before" | xclip -selection clipboard -i
 tap_row_watching || fail "a tap on the blank row showed no confirmation"
 within 10 empty_text_copied ||
   fail "after a tap on the blank row the clipboard holds '$(xclip -o -selection clipboard)'"
-# The add button moves up while the confirmation shows.
-"$colour_watch" "$window" "$note_x" "$note_y" '!323232' 2000 || fail "the confirmation did not go"
 
-xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
-sleep 0.5
+# row_shows_other PICTURE: whether the row's band differs from PICTURE; keeps what it saw in
+# $work/row.png.
+row_shows_other() {
+  import -window "$window" -crop "$row_band" +repage "$work/row.png"
+  ! cmp -s "$work/row.png" "$1"
+}
+off_controls
+import -window "$window" -crop "$row_band" +repage "$work/blank.png"
+press_add
+within 10 row_shows_other "$work/blank.png" || fail "the phrase row is still blank after a press"
 filled=$(row_stddev)
-awk -v s="$filled" 'BEGIN { exit !(s > 0.01) }' || fail "the phrase row is still blank after a press (stddev $filled)"
-import -window "$window" -crop "$row_band" +repage "$work/first.png"
-
-xdotool click 1
-sleep 0.5
-import -window "$window" -crop "$row_band" +repage "$work/second.png"
-cmp -s "$work/first.png" "$work/second.png" && fail "a second press left the phrase row as it was"
+awk -v s="$filled" 'BEGIN { exit !(s > 0.01) }' || fail "the phrase row shows no phrase after a press (stddev $filled)"
+cp "$work/row.png" "$work/first.png"
+press_add
+within 10 row_shows_other "$work/first.png" || fail "a second press left the phrase row as it was"
 
 # A tap on the row puts exactly the phrase on the clipboard, as another program reads it.
 copied=()
 for round in 1 2; do
-  xdotool mousemove --window "$window" "$row_x" "$row_y" click 1
-  sleep 0.3
+  import -window "$window" -crop "$row_band" +repage "$work/shown.png"
+  tap_row_watching || fail "tap $round showed no confirmation"
+  # copied_anew: whether the clipboard holds a phrase other than the last one copied.
+  copied_anew() {
+    phrase=$(xclip -o -selection clipboard)
+    is_phrase "$phrase" && [[ "$phrase" != "${copied[*]: -1}" ]]
+  }
+  within 10 copied_anew || fail "after tap $round the clipboard holds '$phrase', not a new phrase"
   text=$(xclip -o -selection clipboard | od -An -c | tr -d ' \n')
-  phrase=$(xclip -o -selection clipboard)
   [[ "$text" != *'\n'* ]] || fail "the clipboard text ends with a line feed"
-  is_phrase "$phrase" || fail "the clipboard holds '$phrase', not a phrase"
   copied+=("$phrase")
-  xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
-  sleep 0.4
+  press_add
+  within 10 row_shows_other "$work/shown.png" || fail "press $round after a copy left the row as it was"
 done
-[[ "${copied[0]}" != "${copied[1]}" ]] || fail "the second tap copied the first phrase again"
 
 kill -0 "$pid" || fail "the app is no longer running"
 if [[ -s "$work/stderr" ]] && grep -v 'XDG_RUNTIME_DIR' "$work/stderr"; then
@@ -95,26 +107,47 @@ if [[ -s "$work/stderr" ]] && grep -v 'XDG_RUNTIME_DIR' "$work/stderr"; then
 fi
 stop
 
-# The random source fails: each press prints the failure's text once, on a line of its own, and
-# shows no phrase; the app goes on.
-start "$app" LD_PRELOAD="$failing_getrandom${LD_PRELOAD:+:$LD_PRELOAD}"
-size_of "$window" 385x835 >/dev/null
-sleep 0.5 # first frames
+# The random source fails, from the start or once a phrase shows: each press prints the
+# failure's text once, on a line of its own, and leaves the row as it was; a tap copies what the
+# row shows, and the app goes on.
 failure='The system random source failed: getrandom: Input/output error'
-for press in 1 2; do
-  xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
-  printed() { (($(grep -cvx 'QStandardPaths: XDG_RUNTIME_DIR not set.*' "$work/stderr") >= press)); }
-  within 10 printed || fail "press $press with a failing random source printed nothing"
+# printed_lines: what the app printed, but Qt's note on the runtime folder.
+printed_lines() { grep -vx 'QStandardPaths: XDG_RUNTIME_DIR not set.*' "$work/stderr" || true; }
+for good_draws in 0 1; do
+  where="with the random source failing after $good_draws phrase(s)"
+  start "$app" LD_PRELOAD="$failing_getrandom${LD_PRELOAD:+:$LD_PRELOAD}" FAILING_GETRANDOM_AFTER=$good_draws
+  size_of "$window" 385x835 >/dev/null
+  within 10 page_shown || fail "the page is #$(pixel 8 300)"
+  shown=
+  off_controls
+  import -window "$window" -crop "$row_band" +repage "$work/blank.png"
+  if ((good_draws)); then
+    press_add
+    within 10 row_shows_other "$work/blank.png" || fail "the first press showed no phrase"
+    tap_row_watching || fail "a tap on the first phrase showed no confirmation"
+    within 10 eval 'is_phrase "$(xclip -o -selection clipboard)"' || fail "the first phrase was not copied"
+    shown=$(xclip -o -selection clipboard)
+  fi
+  off_controls
+  import -window "$window" -crop "$row_band" +repage "$work/before.png"
+  for press in 1 2; do
+    press_add
+    printed() { (($(printed_lines | wc -l) >= press)); }
+    within 10 printed || fail "press $press printed nothing"
+  done
+  off_controls
+  row_shows_other "$work/before.png" && fail "a failed press changed the row"
+  echo -n "held before" | xclip -selection clipboard -i
+  tap_row_watching || fail "a tap on the row showed no confirmation"
+  holds_shown() { [[ "$(xclip -o -selection clipboard)" == "$shown" ]]; }
+  within 10 holds_shown || fail "a tap copied '$(xclip -o -selection clipboard)', not the phrase shown ('$shown')"
+  # The tap was handled after both presses: whatever they printed is there by now.
+  mapfile -t lines < <(printed_lines)
+  [[ ${#lines[@]} == 2 && ${lines[0]} == "$failure" && ${lines[1]} == "$failure" ]] ||
+    fail "two presses printed: $(printf '[%s] ' "${lines[@]}")"
+  kill -0 "$pid" || fail "the app ended"
+  stop
 done
-sleep 0.3 # anything more it would print
-mapfile -t printed_lines < <(grep -v 'XDG_RUNTIME_DIR' "$work/stderr")
-[[ ${#printed_lines[@]} == 2 && ${printed_lines[0]} == "$failure" && ${printed_lines[1]} == "$failure" ]] ||
-  fail "two presses with a failing random source printed: $(printf '[%s] ' "${printed_lines[@]}")"
-blank=$(row_stddev)
-awk -v s="$blank" 'BEGIN { exit !(s < 0.001) }' || fail "a phrase shows though the random source failed"
-tap_row_watching || fail "with a failing random source a tap on the row showed no confirmation"
-within 10 empty_text_copied || fail "with a failing random source the row did not copy the empty text"
-kill -0 "$pid" || fail "the app ended when its random source failed"
-stop
+where=
 
 finish "app end-to-end"

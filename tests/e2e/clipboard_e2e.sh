@@ -2,7 +2,8 @@
 # clipboard_e2e.sh VANTRE CLIPBOARD_RIVAL COLOUR_WATCH
 # The copy confirmation against what the X clipboard really holds: while another client keeps
 # the selection a tap prints an error and shows no "Text Copied!", and the app stays usable;
-# with a clipboard manager running every tap is confirmed and no error is printed.
+# with a clipboard manager running every tap is confirmed, no error is printed, and the manager
+# keeps the phrase.
 set -euo pipefail
 
 app=$1
@@ -10,21 +11,15 @@ rival_program=$2
 colour_watch=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
-press_add() {
-  xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
-  sleep 0.2
-}
-
 start "$app"
 size_of "$window" 385x835 >/dev/null
-sleep 0.5
 press_add
 
 # Another client keeps the selection.
 "$rival_program" >"$work/rival" &
 rival=$!
 at_exit 'kill "$rival" 2>/dev/null'
-for _ in $(seq 50); do [[ -s "$work/rival" ]] && break; sleep 0.1; done
+within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
 copies_against tap_row_watching "the rival"
 [[ $(xclip -o -selection clipboard) == rival ]] || fail "the rival does not hold the clipboard"
 kill "$rival"
@@ -36,20 +31,28 @@ is_phrase "$(xclip -o -selection clipboard)" || fail "the phrase was not copied"
 kill -0 "$pid" || fail "the app is no longer running"
 stop
 
-# A clipboard manager takes the selection over when it changes: still no false error.
-clipit -n >/dev/null 2>&1 &
-manager=$!
-at_exit 'kill "$manager"'
-sleep 1
+# A clipboard manager (CopyQ) reads each new selection the moment it changes: every tap is still
+# confirmed, no error is printed, and the manager keeps the phrase.
+mkdir -m 700 "$work/manager"
+manager() { HOME="$work/manager" XDG_RUNTIME_DIR="$work/manager" copyq "$@" 2>/dev/null; }
+manager --start-server >/dev/null
+at_exit 'manager exit >/dev/null'
+within 10 eval '[[ $(manager monitoring) == true ]]' || fail "the clipboard manager did not start"
 start "$app"
 size_of "$window" 385x835 >/dev/null
-sleep 0.5
+copied=
 for round in 1 2 3 4 5; do
   press_add
   tap_row_watching || fail "tap $round with a clipboard manager running was not confirmed"
-  sleep 0.2
-  is_phrase "$(xclip -o -selection clipboard)" ||
-    fail "tap $round with a clipboard manager running: the clipboard holds no phrase"
+  copied_anew() {
+    local text
+    text=$(xclip -o -selection clipboard 2>/dev/null)
+    is_phrase "$text" && [[ "$text" != "$copied" ]] && copied=$text
+  }
+  within 10 copied_anew ||
+    fail "tap $round with a clipboard manager running: the clipboard holds no new phrase"
+  kept() { [[ $(manager read 0) == "$copied" ]]; }
+  within 10 kept || fail "tap $round: the clipboard manager holds '$(manager read 0)', not the phrase"
 done
 if grep -v 'XDG_RUNTIME_DIR' "$work/stderr"; then
   fail "errors were printed with a clipboard manager running"

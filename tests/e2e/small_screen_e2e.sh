@@ -46,11 +46,17 @@ start_manager() {
   <applications><application class="*">${1:-}</application></applications>
 </openbox_config>
 XML
-  # --replace: the last one may still hold the X server's window-manager selection.
-  openbox --replace --sm-disable --config-file "$work/rc.xml" >/dev/null 2>&1 &
+  openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
   manager=$!
-  within 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-    { echo "FAIL: $where: openbox did not start"; exit 1; }
+  # Managing the screen: its check window is set, and it is still running.
+  managing() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && kill -0 "$manager"
+  }
+  if ! within 30 managing; then
+    echo "FAIL: $where: openbox did not start: $(kill -0 "$manager" 2>/dev/null && echo running ||
+      echo exited), it printed: $(cat "$work/openbox.log")"
+    exit 1
+  fi
 }
 stop_manager() {
   kill "$manager"

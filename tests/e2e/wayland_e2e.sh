@@ -43,62 +43,68 @@ CONFIG
     WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway --config "$compositor_dir/config" >"$work/sway.log" 2>&1 &
   compositor=$!
-  for _ in $(seq 100); do
-    compgen -G "$compositor_dir/sway-ipc.*.sock" >/dev/null && [[ -S "$compositor_dir/wayland-1" ]] && break
-    sleep 0.05
-  done
+  compositor_up() { compgen -G "$compositor_dir/sway-ipc.*.sock" >/dev/null && [[ -S "$compositor_dir/wayland-1" ]]; }
+  if ! within 10 compositor_up; then
+    fail "at scale $scale sway did not start: $(cat "$work/sway.log")"
+    break
+  fi
   export SWAYSOCK WAYLAND_DISPLAY="$compositor_dir/wayland-1" XDG_RUNTIME_DIR="$work"
   SWAYSOCK=$(compgen -G "$compositor_dir/sway-ipc.*.sock")
 
   QT_QPA_PLATFORM=wayland "$app" 2>"$work/stderr" &
   pid=$!
   rect=
-  for _ in $(seq 100); do
+  # The window at its start-up size.
+  sized() {
     rect=$(window_rect)
-    [[ -n "$rect" ]] && break
-    sleep 0.05
-  done
-  sleep 0.5 # the first frames, and the start-up size
-  read -r x y width height <<<"$(window_rect)"
-  [[ "${width}x$height" == 385x835 ]] ||
-    fail "at scale $scale the window is ${width}x$height logical pixels, expected 385x835"
+    [[ $(cut -d ' ' -f 3,4 <<<"$rect") == "385 835" ]]
+  }
+  within 10 sized || fail "at scale $scale the window is '$rect' (x y width height), expected 385 x 835"
+  read -r x y width height <<<"$rect"
   # The compositor's layout is in logical pixels, and so are the pointer's moves.
   controls "$width" "$height"
 
   coproc POINTER { "$virtual_pointer"; }
   read -r ready <&"${POINTER[0]}"
   [[ "$ready" == ready ]] || fail "the virtual pointer did not start"
-  sleep 0.3 # the app takes the seat's new pointer
   pointer() { echo "$*" >&"${POINTER[1]}" && read -r _ <&"${POINTER[0]}"; }
-  copied=()
-  for round in 1 2; do
-    pointer "$((x + add_x)) $((y + add_y))"
-    pointer click
-    sleep 0.3
+  # The Wayland counterparts of the X11 helpers, through the compositor's pointer and screen.
+  tap_row_watching() {
+    "$screen_watch" "$((x + note_x))" "$((y + note_y))" '!323232' 2000 >/dev/null ||
+      fail "a confirmation did not go"
+    watching "$screen_watch" "$((x + note_x))" "$((y + note_y))" 323232 1500
     pointer "$((x + row_x)) $((y + row_y))"
     pointer click
-    sleep 0.3
-    phrase=$(timeout 5 wl-paste --no-newline 2>/dev/null || true)
-    is_phrase "$phrase" || fail "at scale $scale the clipboard holds '$phrase', not a phrase"
-    copied+=("$phrase")
+    wait "$watcher"
+  }
+  press_add() {
+    pointer "$((x + row_x)) $((y + row_y / 2))"
+    "$screen_watch" "$((x + disc_x))" "$((y + disc_y))" 2196F3 5000 >/dev/null ||
+      fail "the add button is not plain in its corner 5 s after the last confirmation"
+    pointer "$((x + add_x)) $((y + add_y))"
+    pointer click
+  }
+  # The app has taken the seat's new pointer once the add button shows it hovering.
+  pointer "$((x + add_x)) $((y + add_y))"
+  "$screen_watch" "$((x + disc_x))" "$((y + disc_y))" '!2196F3' 10000 >/dev/null ||
+    fail "at scale $scale the add button does not show the pointer over it"
+  copied=
+  for round in 1 2; do
+    press_add
+    tap_row_watching || fail "at scale $scale tap $round showed no confirmation"
+    copied_anew() {
+      phrase=$(timeout 5 wl-paste --no-newline 2>/dev/null || true)
+      is_phrase "$phrase" && [[ "$phrase" != "$copied" ]]
+    }
+    within 10 copied_anew || fail "at scale $scale after tap $round the clipboard holds '$phrase', not a new phrase"
+    copied=$phrase
   done
-  [[ "${copied[0]}" != "${copied[1]}" ]] || fail "at scale $scale a second press copied the same phrase"
 
   if ((scale == 1)); then
-    # tap_row_watching: taps the row once the last confirmation has gone; succeeds if the
-    # confirmation's dark grey showed within 800 ms.
-    tap_row_watching() {
-      "$screen_watch" "$((x + note_x))" "$((y + note_y))" '!323232' 2000 || fail "a confirmation did not go"
-      "$screen_watch" "$((x + note_x))" "$((y + note_y))" 323232 800 &
-      local watcher=$!
-      pointer "$((x + row_x)) $((y + row_y))"
-      pointer click
-      wait "$watcher"
-    }
     "$rival_program" >"$work/rival" &
     rival=$!
     at_exit 'kill "$rival" 2>/dev/null'
-    for _ in $(seq 100); do [[ -s "$work/rival" ]] && break; sleep 0.05; done
+    within 10 test -s "$work/rival" || fail "the Wayland rival did not take the clipboard"
     copies_against tap_row_watching "the Wayland rival"
     kill "$rival"
     wait "$rival" 2>/dev/null || true

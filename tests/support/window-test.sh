@@ -77,15 +77,17 @@ scaled() { awk -v v="$1" -v s="${2:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
 # controls WIDTH HEIGHT [SCALE]: where the app's controls are in a window of that size, in its
 # units (SCALE: a logical pixel's size in them, 1 unless given): the add button (add_x, add_y),
-# 56 wide and 16 from the bottom right corner; the phrase row (row_x, row_y), just below the
-# middle of the page under its 56-high app bar; and a point of the confirmation (note_x,
-# note_y), in the bottom left corner.
+# 56 wide and 16 from the bottom right corner, and a point of its disc clear of the icon (disc_x,
+# disc_y); the phrase row (row_x, row_y), just below the middle of the page under its 56-high app
+# bar; and a point of the confirmation (note_x, note_y), in the bottom left corner.
 controls() {
   local width=$1 height=$2 scale=${3:-1}
   local bar
   bar=$(scaled 56 "$scale")
   add_x=$((width - $(scaled 44 "$scale")))
   add_y=$((height - $(scaled 44 "$scale")))
+  disc_x=$((add_x + $(scaled 16 "$scale")))
+  disc_y=$add_y
   row_x=$((width / 2))
   row_y=$((bar + (height - bar) / 2 + $(scaled 12 "$scale")))
   note_x=$(scaled 20 "$scale")
@@ -113,14 +115,40 @@ size_of() {
 }
 
 # tap_row_watching: taps the phrase row once the last confirmation has gone; succeeds if the
-# confirmation (its dark grey) showed within 800 ms. Needs `colour_watch`, the pixel watcher.
+# confirmation (its dark grey) showed within 1.5 s. Needs `colour_watch`, the pixel watcher.
 tap_row_watching() {
-  "$colour_watch" "$window" "$note_x" "$note_y" '!323232' 2000 || fail "a confirmation did not go"
-  "$colour_watch" "$window" "$note_x" "$note_y" 323232 800 &
-  local watcher=$!
-  sleep 0.05
+  "$colour_watch" "$window" "$note_x" "$note_y" '!323232' 2000 >/dev/null ||
+    fail "a confirmation did not go"
+  watching "$colour_watch" "$window" "$note_x" "$note_y" 323232 1500
   xdotool mousemove --window "$window" "$row_x" "$row_y" click 1
   wait "$watcher"
+}
+
+# watching WATCHER ARG...: starts a pixel watcher (colour_watch or screen_watch) in the background
+# as `watcher`, and returns once it has read its pixel the first time.
+watching() {
+  : >"$work/watching"
+  "$@" >>"$work/watching" &
+  watcher=$!
+  within 10 eval '[[ -s "$work/watching" ]] || ! kill -0 "$watcher" 2>/dev/null' || true
+}
+
+# off_controls: moves the pointer onto the page above the phrase row and returns once neither
+# control shows it: the row's edge is the page's colour again and the add button's disc is plain
+# in its corner (while a confirmation shows, and until it has faded out, the button stands above
+# it). Needs `colour_watch`.
+off_controls() {
+  xdotool mousemove --window "$window" "$row_x" "$((row_y / 2))"
+  "$colour_watch" "$window" "$(scaled 4 "${scale:-1}")" "$row_y" FAFAFA 5000 >/dev/null ||
+    fail "the phrase row still shows the pointer 5 s after it left"
+  "$colour_watch" "$window" "$disc_x" "$disc_y" 2196F3 5000 >/dev/null ||
+    fail "the add button is not plain in its corner 5 s after the last confirmation"
+}
+
+# press_add: clicks the add button once it is plain in its corner.
+press_add() {
+  off_controls
+  xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
 }
 
 # copies_against TAP RIVAL: 16 taps by the command TAP (which succeeds when the confirmation

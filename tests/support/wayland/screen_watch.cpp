@@ -2,10 +2,10 @@
 // The Wayland counterpart of colour_watch: samples one pixel of a wlroots compositor's first
 // output, at (X, Y) in its logical pixels, every two milliseconds, and exits 0 as soon as it
 // shows the colour given (within 8 levels per channel), or with "!" as soon as it shows another;
-// 1 if that did not come within the time, 2 on error. It stays connected and asks for one pixel
-// at a time through the screen-copy protocol (zwlr_screencopy_manager_v1, whose two interfaces
-// are declared here by hand, as wayland-scanner would generate them), so that a confirmation on
-// screen for a tenth of a second is seen on a busy machine too.
+// 1 if that did not come within the time, 2 on error. Prints "watching" once it has read the pixel
+// the first time. It stays connected and asks for one pixel at a time through the screen-copy
+// protocol (zwlr_screencopy_manager_v1), so that a confirmation on screen for a tenth of a second
+// is seen on a busy machine too.
 
 #include <chrono>
 #include <cstdint>
@@ -18,47 +18,17 @@
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <wayland-client.h>
 
+#include "wlr-screencopy-unstable-v1-client-protocol.h"
+
 namespace {
-
-// Not const arrays: wl_message takes its types through a non-const pointer.
-const wl_interface* kNoTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-
-extern const wl_interface frameInterface;
-const wl_interface* kCaptureRegionTypes[] = {
-    &frameInterface, nullptr, &wl_output_interface, nullptr, nullptr, nullptr, nullptr};
-const wl_interface* kCaptureTypes[] = {&frameInterface, nullptr, &wl_output_interface};
-const wl_interface* kCopyTypes[] = {&wl_buffer_interface};
-
-const wl_message kManagerRequests[] = {
-    {"capture_output", "nio", kCaptureTypes},
-    {"capture_output_region", "nioiiii", kCaptureRegionTypes},
-    {"destroy", "", kNoTypes},
-};
-const wl_interface managerInterface = {
-    "zwlr_screencopy_manager_v1", 1, 3, kManagerRequests, 0, nullptr};
-
-const wl_message kFrameRequests[] = {
-    {"copy", "o", kCopyTypes},
-    {"destroy", "", kNoTypes},
-};
-const wl_message kFrameEvents[] = {
-    {"buffer", "uuuu", kNoTypes},
-    {"flags", "u", kNoTypes},
-    {"ready", "uuu", kNoTypes},
-    {"failed", "", kNoTypes},
-};
-const wl_interface frameInterface = {
-    "zwlr_screencopy_frame_v1", 1, 2, kFrameRequests, 4, kFrameEvents};
-
-enum ManagerRequest : std::uint32_t { CaptureOutputRegion = 1 };
-enum FrameRequest : std::uint32_t { Copy = 0, DestroyFrame = 1 };
 
 // What the compositor offers, let go before the connection closes.
 struct Globals {
     wl_registry* registry = nullptr;
-    wl_proxy* manager = nullptr;
+    zwlr_screencopy_manager_v1* manager = nullptr;
     wl_output* output = nullptr;
     wl_shm* shm = nullptr;
 
@@ -67,9 +37,8 @@ struct Globals {
     Globals& operator=(const Globals&) = delete;
     ~Globals()
     {
-        for (auto* proxy :
-             {manager, reinterpret_cast<wl_proxy*>(output), reinterpret_cast<wl_proxy*>(shm),
-              reinterpret_cast<wl_proxy*>(registry)}) {
+        for (auto* proxy : {reinterpret_cast<wl_proxy*>(manager), reinterpret_cast<wl_proxy*>(output),
+                            reinterpret_cast<wl_proxy*>(shm), reinterpret_cast<wl_proxy*>(registry)}) {
             if (proxy) {
                 wl_proxy_destroy(proxy);
             }
@@ -81,9 +50,9 @@ void global(void* data, wl_registry* registry, std::uint32_t name, const char* i
             std::uint32_t)
 {
     auto* globals = static_cast<Globals*>(data);
-    if (std::strcmp(interface, managerInterface.name) == 0) {
-        globals->manager =
-            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &managerInterface, 1));
+    if (std::strcmp(interface, zwlr_screencopy_manager_v1_interface.name) == 0) {
+        globals->manager = static_cast<zwlr_screencopy_manager_v1*>(
+            wl_registry_bind(registry, name, &zwlr_screencopy_manager_v1_interface, 1));
     } else if (std::strcmp(interface, wl_output_interface.name) == 0 && !globals->output) {
         globals->output =
             static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 1));
@@ -104,7 +73,7 @@ struct Capture {
     bool failed = false;
 };
 
-void frameBuffer(void* data, wl_proxy* frame, std::uint32_t format, std::uint32_t width,
+void frameBuffer(void* data, zwlr_screencopy_frame_v1* frame, std::uint32_t format, std::uint32_t width,
                  std::uint32_t height, std::uint32_t stride)
 {
     auto* capture = static_cast<Capture*>(data);
@@ -122,25 +91,26 @@ void frameBuffer(void* data, wl_proxy* frame, std::uint32_t format, std::uint32_
                                                 static_cast<std::int32_t>(stride), format);
     wl_shm_pool_destroy(pool);
     close(fd);
-    wl_proxy_marshal_flags(frame, Copy, nullptr, 1, 0, capture->buffer);
+    zwlr_screencopy_frame_v1_copy(frame, capture->buffer);
 }
 
-struct FrameListener {
-    void (*buffer)(void*, wl_proxy*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t);
-    void (*flags)(void*, wl_proxy*, std::uint32_t);
-    void (*ready)(void*, wl_proxy*, std::uint32_t, std::uint32_t, std::uint32_t);
-    void (*failed)(void*, wl_proxy*);
-};
-const FrameListener kFrameListener = {
-    frameBuffer,
-    [](void*, wl_proxy*, std::uint32_t) {},
-    [](void* data, wl_proxy*, std::uint32_t, std::uint32_t, std::uint32_t) {
-        static_cast<Capture*>(data)->done = true;
-    },
-    [](void* data, wl_proxy*) {
-        auto* capture = static_cast<Capture*>(data);
-        capture->failed = capture->done = true;
-    },
+void frameReady(void* data, zwlr_screencopy_frame_v1*, std::uint32_t, std::uint32_t, std::uint32_t)
+{
+    static_cast<Capture*>(data)->done = true;
+}
+
+void frameFailed(void* data, zwlr_screencopy_frame_v1*)
+{
+    auto* capture = static_cast<Capture*>(data);
+    capture->failed = capture->done = true;
+}
+
+// Version 1: buffer, flags, ready and failed; the later events are not sent.
+const zwlr_screencopy_frame_v1_listener kFrameListener = {
+    frameBuffer, [](void*, zwlr_screencopy_frame_v1*, std::uint32_t) {},
+    frameReady,  frameFailed,
+    nullptr,     nullptr,
+    nullptr,
 };
 
 // The pixel at (x, y) as 0xRRGGBB, or -1 if the compositor could not copy it.
@@ -148,11 +118,9 @@ long pixelAt(wl_display* display, const Globals& globals, std::int32_t x, std::i
 {
     Capture capture;
     capture.shm = globals.shm;
-    auto* frame = wl_proxy_marshal_flags(globals.manager, CaptureOutputRegion, &frameInterface, 1,
-                                         0, nullptr, 0, globals.output, x, y, 1, 1);
-    wl_proxy_add_listener(
-        frame, reinterpret_cast<void (**)()>(const_cast<FrameListener*>(&kFrameListener)),
-        &capture);
+    zwlr_screencopy_frame_v1* frame = zwlr_screencopy_manager_v1_capture_output_region(
+        globals.manager, 0, globals.output, x, y, 1, 1);
+    zwlr_screencopy_frame_v1_add_listener(frame, &kFrameListener, &capture);
     while (!capture.done && wl_display_dispatch(display) != -1) {
     }
     long pixel = -1;
@@ -161,7 +129,7 @@ long pixelAt(wl_display* display, const Globals& globals, std::int32_t x, std::i
         const auto* bytes = static_cast<const std::uint8_t*>(capture.pixels);
         pixel = (long{bytes[2]} << 16) | (long{bytes[1]} << 8) | bytes[0];
     }
-    wl_proxy_marshal_flags(frame, DestroyFrame, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+    zwlr_screencopy_frame_v1_destroy(frame);
     if (capture.buffer) {
         wl_buffer_destroy(capture.buffer);
     }
@@ -209,12 +177,19 @@ int main(int argc, char* argv[])
         }
         return true;
     };
+    auto announceWatching = [announced = false]() mutable {
+        if (!std::exchange(announced, true)) {
+            std::puts("watching");
+            std::fflush(stdout);
+        }
+    };
     do {
         const long pixel = pixelAt(display, globals, x, y);
         if (pixel < 0) {
             std::fprintf(stderr, "screen_watch: the compositor could not copy the screen\n");
             return 2;
         }
+        announceWatching();
         if (near(pixel, wanted) != another) {
             return 0;
         }

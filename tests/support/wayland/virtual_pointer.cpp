@@ -3,8 +3,7 @@
 // a line: "X Y" moves it to (X, Y) in the layout of the first output, "click" presses and
 // releases the left button. Prints "ready" once the pointer exists, and one "ok" a command once
 // the compositor has handled it; exits at the end of input. A headless seat has no pointer of its
-// own: this one comes from the virtual-pointer protocol (zwlr_virtual_pointer_v1), whose two
-// interfaces are declared here by hand, as wayland-scanner would generate them. The pointer
+// own: this one comes from the virtual-pointer protocol (zwlr_virtual_pointer_v1). The pointer
 // lives as long as the program, so that clients keep theirs between commands.
 
 #include <cstdint>
@@ -15,39 +14,12 @@
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
 
+#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+
 namespace {
 
-// Not const arrays: wl_message takes its types through a non-const pointer.
-const wl_interface* kNoTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-
-extern const wl_interface virtualPointerInterface;
-const wl_interface* kCreateTypes[] = {&wl_seat_interface, &virtualPointerInterface};
-const wl_interface* kCreateWithOutputTypes[] = {&wl_seat_interface, &wl_output_interface,
-                                                &virtualPointerInterface};
-
-const wl_message kPointerRequests[] = {
-    {"motion", "uff", kNoTypes},   {"motion_absolute", "uuuuu", kNoTypes},
-    {"button", "uuu", kNoTypes},   {"axis", "uuf", kNoTypes},
-    {"frame", "", kNoTypes},       {"axis_source", "u", kNoTypes},
-    {"axis_stop", "uu", kNoTypes}, {"axis_discrete", "uufi", kNoTypes},
-    {"destroy", "", kNoTypes},
-};
-const wl_interface virtualPointerInterface = {"zwlr_virtual_pointer_v1", 2, 9,
-                                              kPointerRequests,          0, nullptr};
-
-const wl_message kManagerRequests[] = {
-    {"create_virtual_pointer", "?on", kCreateTypes},
-    {"destroy", "", kNoTypes},
-    {"create_virtual_pointer_with_output", "2?o?on", kCreateWithOutputTypes},
-};
-const wl_interface managerInterface = {
-    "zwlr_virtual_pointer_manager_v1", 2, 3, kManagerRequests, 0, nullptr};
-
-enum PointerRequest : std::uint32_t { MotionAbsolute = 1, Button = 2, Frame = 4, Destroy = 8 };
-enum ManagerRequest : std::uint32_t { CreateVirtualPointer = 0 };
-
 struct Globals {
-    wl_proxy* manager = nullptr;
+    zwlr_virtual_pointer_manager_v1* manager = nullptr;
     wl_output* output = nullptr;
     std::int32_t width = 0; // the output's mode, in its pixels
     std::int32_t height = 0;
@@ -78,9 +50,9 @@ void global(void* data, wl_registry* registry, std::uint32_t name, const char* i
             std::uint32_t)
 {
     auto* globals = static_cast<Globals*>(data);
-    if (std::strcmp(interface, managerInterface.name) == 0) {
-        globals->manager =
-            static_cast<wl_proxy*>(wl_registry_bind(registry, name, &managerInterface, 1));
+    if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
+        globals->manager = static_cast<zwlr_virtual_pointer_manager_v1*>(
+            wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
     } else if (std::strcmp(interface, wl_output_interface.name) == 0 && !globals->output) {
         globals->output =
             static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 4));
@@ -115,14 +87,11 @@ int main()
         return 2;
     }
 
-    auto* pointer = wl_proxy_marshal_flags(globals.manager, CreateVirtualPointer,
-                                           &virtualPointerInterface, 1, 0, nullptr, nullptr);
-    const auto send = [pointer](std::uint32_t request, auto... arguments) {
-        wl_proxy_marshal_flags(pointer, request, nullptr, 1, 0, arguments...);
-    };
-    const auto button = [&send](std::uint32_t state) {
-        send(Button, now(), static_cast<std::uint32_t>(BTN_LEFT), state);
-        send(Frame);
+    zwlr_virtual_pointer_v1* pointer =
+        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager, nullptr);
+    const auto button = [pointer](std::uint32_t state) {
+        zwlr_virtual_pointer_v1_button(pointer, now(), BTN_LEFT, state);
+        zwlr_virtual_pointer_v1_frame(pointer);
     };
     const auto answer = [display](const char* text) {
         if (wl_display_roundtrip(display) < 0) {
@@ -140,10 +109,10 @@ int main()
         unsigned y = 0;
         if (std::sscanf(line, "%u %u", &x, &y) == 2) {
             // The extent of the layout, in the logical pixels the commands are in.
-            send(MotionAbsolute, now(), x, y,
-                 static_cast<std::uint32_t>(globals.width / globals.scale),
-                 static_cast<std::uint32_t>(globals.height / globals.scale));
-            send(Frame);
+            zwlr_virtual_pointer_v1_motion_absolute(
+                pointer, now(), x, y, static_cast<std::uint32_t>(globals.width / globals.scale),
+                static_cast<std::uint32_t>(globals.height / globals.scale));
+            zwlr_virtual_pointer_v1_frame(pointer);
         } else if (std::strncmp(line, "click", 5) == 0) {
             button(WL_POINTER_BUTTON_STATE_PRESSED);
             button(WL_POINTER_BUTTON_STATE_RELEASED);
@@ -153,7 +122,7 @@ int main()
         }
         answer("ok");
     }
-    send(Destroy);
+    zwlr_virtual_pointer_v1_destroy(pointer);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
     return 0;

@@ -1,7 +1,8 @@
 // colour_watch WINDOW X Y [!]RRGGBB MILLISECONDS
 // Samples one pixel of an X window every two milliseconds and exits 0 as soon as it shows the
 // colour given (within 8 levels per channel), or with "!" as soon as it shows another; 1 if that
-// did not come within the time, 2 on error. Fast enough to catch a confirmation that is on screen
+// did not come within the time, 2 on error. Prints "watching" once it has read the pixel the first
+// time, so that a caller can act only then. Fast enough to catch a confirmation that is on screen
 // for a tenth of a second.
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <xcb/xcb.h>
 
 int main(int argc, char* argv[])
@@ -43,6 +45,12 @@ int main(int argc, char* argv[])
         }
         return true;
     };
+    auto announceWatching = [announced = false]() mutable {
+        if (!std::exchange(announced, true)) {
+            std::puts("watching");
+            std::fflush(stdout);
+        }
+    };
     do {
         const auto cookie =
             xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, x, y, 1, 1, ~0u);
@@ -55,6 +63,7 @@ int main(int argc, char* argv[])
         std::uint32_t pixel = 0;
         const std::uint8_t* data = xcb_get_image_data(image.get());
         pixel = data[0] | (data[1] << 8) | (data[2] << 16); // BGRX on a 24-bit TrueColor screen
+        announceWatching();
         if (near(pixel, wanted) != another) {
             return 0;
         }
