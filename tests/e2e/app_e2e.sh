@@ -13,6 +13,7 @@ app=$1
 colour_watch=$2
 failing_getrandom=$3
 tested_first_frame=$4
+# shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 # pixel X Y: the window's colour there, as RRGGBB.
@@ -125,8 +126,8 @@ for good_draws in 0 1; do
     press_add
     within 10 row_shows_other "$work/blank.png" || fail "the first press showed no phrase"
     tap_row_watching || fail "a tap on the first phrase showed no confirmation"
-    within 10 eval 'is_phrase "$(xclip -o -selection clipboard)"' || fail "the first phrase was not copied"
-    shown=$(xclip -o -selection clipboard)
+    copied_phrase() { shown=$(xclip -o -selection clipboard) && is_phrase "$shown"; }
+    within 10 copied_phrase || fail "the first phrase was not copied"
   fi
   off_controls
   import -window "$window" -crop "$row_band" +repage "$work/before.png"

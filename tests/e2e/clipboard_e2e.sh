@@ -9,6 +9,7 @@ set -euo pipefail
 app=$1
 rival_program=$2
 colour_watch=$3
+# shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 start "$app"
@@ -18,7 +19,7 @@ press_add
 # Another client keeps the selection.
 "$rival_program" >"$work/rival" &
 rival=$!
-at_exit 'kill "$rival" 2>/dev/null'
+at_exit "kill $rival 2>/dev/null"
 within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
 copies_against tap_row_watching "the rival"
 [[ $(xclip -o -selection clipboard) == rival ]] || fail "the rival does not hold the clipboard"
@@ -37,7 +38,8 @@ mkdir -m 700 "$work/manager"
 manager() { HOME="$work/manager" XDG_RUNTIME_DIR="$work/manager" copyq "$@" 2>/dev/null; }
 manager --start-server >/dev/null
 at_exit 'manager exit >/dev/null'
-within 10 eval '[[ $(manager monitoring) == true ]]' || fail "the clipboard manager did not start"
+monitoring() { [[ $(manager monitoring) == true ]]; }
+within 10 monitoring || fail "the clipboard manager did not start"
 start "$app"
 size_of "$window" 385x835 >/dev/null
 copied=

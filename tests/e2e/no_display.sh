@@ -4,6 +4,7 @@
 set -uo pipefail
 
 app=$1
+# shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 # A display number nothing listens on.

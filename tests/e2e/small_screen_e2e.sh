@@ -25,6 +25,7 @@ fi
 screen=$3
 scale=$4
 check=$5
+# shellcheck source=../support/window-test.sh
 source "$here/../support/window-test.sh"
 IFS=x read -r screen_width screen_height <<<"$screen"
 where="on $screen at scale $scale"
@@ -38,6 +39,7 @@ geometry() {
 # start_manager [RULE]: openbox, with RULE (an element of its per-application settings, such as
 # <maximized>yes</maximized>) for every window.
 manager=
+# shellcheck disable=SC2016 # expanded at exit: the window manager running then, if any
 at_exit '[[ -n "$manager" ]] && kill "$manager"'
 start_manager() {
   cat >"$work/rc.xml" <<XML
@@ -109,7 +111,8 @@ case "$check" in
     # Qt places the window where it is asked to, half off this screen.
     start "$app" -- -qwindowgeometry 385x835+600+300
     placed="$((screen_width - 385)) 0 385 $screen_height"
-    within 30 eval '[[ $(geometry) == "$placed" ]]' ||
+    placed_inside() { [[ $(geometry) == "$placed" ]]; }
+    within 30 placed_inside ||
       fail "a window started at 600,300 is at $(geometry), expected $placed"
     stop
     ;;

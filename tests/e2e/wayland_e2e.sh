@@ -14,6 +14,7 @@ virtual_pointer=$2
 rival_program=$3
 screen_watch=$4
 # The scratch folder is the app's runtime folder here.
+# shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 as_compositor_user=()
@@ -23,6 +24,7 @@ fi
 
 compositor_dir=$(mktemp -d)
 compositor=
+# shellcheck disable=SC2016 # expanded at exit: the compositor running then, if any
 at_exit '[[ -n "$compositor" ]] && kill "$compositor" && wait "$compositor"; rm -rf "$compositor_dir"'
 ((EUID == 0)) && chown nobody "$compositor_dir"
 
@@ -103,7 +105,7 @@ CONFIG
   if ((scale == 1)); then
     "$rival_program" >"$work/rival" &
     rival=$!
-    at_exit 'kill "$rival" 2>/dev/null'
+    at_exit "kill $rival 2>/dev/null"
     within 10 test -s "$work/rival" || fail "the Wayland rival did not take the clipboard"
     copies_against tap_row_watching "the Wayland rival"
     kill "$rival"
@@ -114,8 +116,9 @@ CONFIG
     # What the rival made the app print is expected; nothing else is.
     sed -i '/The clipboard did not take the text/d' "$work/stderr"
   fi
-  pointer_pid=$POINTER_PID
-  exec {POINTER[1]}>&-
+  # Its input closed, the pointer ends.
+  pointer_pid=${POINTER_PID:?} pointer_input=${POINTER[1]}
+  exec {pointer_input}>&-
   wait "$pointer_pid" 2>/dev/null || true
 
   kill -0 "$pid" || fail "at scale $scale the app is no longer running"

@@ -7,6 +7,7 @@
 set -euo pipefail
 
 build=$1
+# shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
@@ -45,10 +46,11 @@ missing=$(comm -23 "$work/modules" "$work/declared")
 [[ -z "$missing" ]] || fail "QML modules the program reads but the package does not declare: $missing"
 # A package it uses also stands for the virtual packages that package provides (qt6-base-abi,
 # declared where the program uses Qt's private ABI, as the sanitizer build does).
+# shellcheck disable=SC2016 # dpkg-query's own field syntax
 provided() { xargs -r dpkg-query -W -f='${Provides}\n' | tr ',' '\n' | sed 's/(.*)//; s/ //g; /^$/d'; }
 sort -u "$work/modules" "$work/linked" >"$work/used"
-provided <"$work/used" >>"$work/used"
-unused=$(comm -23 "$work/declared" <(sort -u "$work/used"))
+provided <"$work/used" >"$work/provided"
+unused=$(comm -23 "$work/declared" <(sort -u "$work/used" "$work/provided"))
 [[ -z "$unused" ]] || fail "declared dependencies the program neither reads nor links: $unused"
 
 finish "package $(basename "$package") (installs, validates, runs, dependencies match)"

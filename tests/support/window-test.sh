@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end tests, most of which drive a program's real window: a scratch
 # folder, a started program that is stopped whatever happens, a count of failures and the
 # closing line, waits for a condition, where the app's controls are, what a phrase is, and on X11
@@ -17,9 +18,10 @@ run_exit_steps() {
 }
 trap run_exit_steps EXIT
 failures=0
-# A command that stops the test, in a function too, says which one it was.
+# A command that stops the test, in a function too, says which one it was; not from inside a
+# command substitution, whose output the message would become part of.
 set -E
-trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: \"$BASH_COMMAND\" exited with $?"' ERR
+trap '((BASHPID != $$)) || echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: \"$BASH_COMMAND\" exited with $?"' ERR
 
 fail() {
   echo "FAIL: ${where:+$where: }$*"
@@ -104,7 +106,7 @@ is_phrase() {
 # size_of WINDOW EXPECTED: "WIDTHxHEIGHT" in physical pixels once two readings 0.1 s apart are
 # both EXPECTED, or whatever it is after 5 seconds.
 size_of() {
-  local previous= current
+  local previous='' current
   for _ in $(seq 50); do
     current=$(xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
     [[ "$current" == "$previous" && "$current" == "$2" ]] && break
@@ -117,7 +119,7 @@ size_of() {
 # tap_row_watching: taps the phrase row once the last confirmation has gone; succeeds if the
 # confirmation (its dark grey) showed within 1.5 s. Needs `colour_watch`, the pixel watcher.
 tap_row_watching() {
-  "$colour_watch" "$window" "$note_x" "$note_y" '!323232' 2000 >/dev/null ||
+  "${colour_watch:?}" "$window" "$note_x" "$note_y" '!323232' 2000 >/dev/null ||
     fail "a confirmation did not go"
   watching "$colour_watch" "$window" "$note_x" "$note_y" 323232 1500
   xdotool mousemove --window "$window" "$row_x" "$row_y" click 1
@@ -130,8 +132,9 @@ watching() {
   : >"$work/watching"
   "$@" >>"$work/watching" &
   watcher=$!
-  within 10 eval '[[ -s "$work/watching" ]] || ! kill -0 "$watcher" 2>/dev/null' || true
+  within 10 watcher_started || true
 }
+watcher_started() { [[ -s "$work/watching" ]] || ! kill -0 "$watcher" 2>/dev/null; }
 
 # off_controls: moves the pointer onto the page above the phrase row and returns once neither
 # control shows it: the row's edge is the page's colour again and the add button's disc is plain
