@@ -38,7 +38,14 @@ constexpr double kMostDifferentPixels = 0.005;
 // differently (with the same fonts, Qt 6.4.2, 6.8.2 and 6.11.2 drew every state pixel for pixel
 // alike).
 
+// Whether `object`'s `property` comes to hold `value` within five seconds.
+bool settles(const QObject* object, const char* property, const QVariant& value)
+{
+    return QTest::qWaitFor([&] { return object->property(property) == value; }, 5000);
+}
+
 // Renders the states into `folder` as PNGs: run in a child process, with the renderer chosen.
+// Each picture is taken once what it shows has settled: grabWindow() draws the scene as it is.
 int renderStates(const QString& folder)
 {
     QQmlApplicationEngine engine;
@@ -46,39 +53,41 @@ int renderStates(const QString& folder)
     if (!window || !QTest::qWaitForWindowExposed(window)) {
         return 1;
     }
-    QTest::qWait(300);
     const auto save = [&](const QString& state) {
         return window->grabWindow().save(QDir(folder).filePath(state + ".png"));
     };
-    bool saved = save(kStates[0]);
     auto* row = window->findChild<QQuickItem*>(QStringLiteral("phraseRow"));
+    auto* button = window->findChild<QQuickItem*>(QStringLiteral("addButton"));
+    auto* snackbar = window->findChild<QObject*>(QStringLiteral("snackbar"));
+    QObject* messenger = window->findChild<QObject*>(QStringLiteral("messenger"));
+    QObject* toolTip = button->property("toolTip").value<QObject*>();
+    bool saved = save(kStates[0]);
+
     row->setProperty("phrase", kPhrase);
-    QTest::qWait(100);
     saved = saved && save(kStates[1]);
+
     const QPoint onRow = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
     QTest::mouseMove(window, onRow);
-    QTest::qWait(300);
-    saved = saved && save(kStates[2]);
-    // Long enough for the press feedback to have played out and the confirmation to have gone.
+    saved = saved && settles(row, "hovered", true) && save(kStates[2]);
+
+    // The confirmation has come and gone; the pointer is still on the row.
     QTest::mouseClick(window, Qt::LeftButton, {}, onRow);
-    QTest::qWait(1000);
-    saved = saved && save(kStates[3]);
+    saved = saved && settles(snackbar, "visible", true) && settles(snackbar, "visible", false) &&
+            settles(row, "down", false) && save(kStates[3]);
+
     QTest::mouseMove(window, QPoint(2, 835 / 2));
-    QObject* messenger = window->findChild<QObject*>(QStringLiteral("messenger"));
     QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
                               Q_ARG(int, 60000));
-    QTest::qWait(300);
-    saved = saved && save(kStates[4]);
+    saved = saved && settles(row, "hovered", false) && settles(snackbar, "opened", true) &&
+            save(kStates[4]);
+
     // The confirmation gone (the add button then moves back to its corner), the pointer on the
-    // add button.
+    // add button, its tooltip fully shown after its delay and fade.
     QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
                               Q_ARG(int, 1));
-    QTest::qWait(300);
-    auto* button = window->findChild<QQuickItem*>(QStringLiteral("addButton"));
+    saved = saved && settles(snackbar, "visible", false);
     QTest::mouseMove(window, button->mapToScene(button->boundingRect().center()).toPoint());
-    // The tooltip's delay and its fade in, played out.
-    QTest::qWait(1300);
-    return saved && save(kStates[5]) ? 0 : 1;
+    return saved && settles(toolTip, "opened", true) && save(kStates[5]) ? 0 : 1;
 }
 
 double differentShare(const QImage& a, const QImage& b)
