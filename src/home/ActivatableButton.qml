@@ -3,8 +3,12 @@ import QtQuick.Controls.Material
 
 // A button that Enter and Return activate as Space does, once per key press however long it is
 // held, and that assistive technology's press action activates too, which Qt 6.4 leaves
-// unhandled.
+// unhandled. Its feedback follows `pointerOver`, not `hovered`: Qt Quick counts a finger's touch
+// as hover too, and leaves the control hovered once the finger has lifted.
 AbstractButton {
+    // A mouse or touchpad pointer is over the button.
+    readonly property alias pointerOver: pointerHover.hovered
+
     Keys.onReturnPressed: event => activateUnlessRepeated(event)
     Keys.onEnterPressed: event => activateUnlessRepeated(event)
     Accessible.onPressAction: clicked()
@@ -12,5 +16,11 @@ AbstractButton {
     function activateUnlessRepeated(event: KeyEvent) {
         if (!event.isAutoRepeat)
             clicked();
+    }
+
+    HoverHandler {
+        id: pointerHover
+
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
     }
 }

@@ -60,7 +60,7 @@ ActivatableButton {
 
         text: "Increment"
         delay: 500
-        visible: button.hovered || button.held
+        visible: button.pointerOver || button.held
         x: (button.width - implicitWidth) / 2
         y: -implicitHeight - 24
         margins: 12

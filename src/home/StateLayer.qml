@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Templates as T
 
 // Material's state layers over a control, in place of its ripple: hovered or in keyboard focus
 // the control tints a little, pressed twice as much. Plain rectangles, which every scene graph
@@ -9,14 +8,14 @@ import QtQuick.Templates as T
 Item {
     id: layer
 
-    required property T.AbstractButton control
+    required property ActivatableButton control
     property real radius: 0
 
     Rectangle {
         anchors.fill: parent
         radius: layer.radius
         color: layer.control.Material.rippleColor
-        visible: layer.control.hovered || layer.control.visualFocus || layer.control.down
+        visible: layer.control.pointerOver || layer.control.visualFocus || layer.control.down
     }
 
     Rectangle {

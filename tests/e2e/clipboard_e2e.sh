@@ -36,8 +36,10 @@ stop
 # confirmed, no error is printed, and the manager keeps the phrase.
 mkdir -m 700 "$work/manager"
 manager() { HOME="$work/manager" XDG_RUNTIME_DIR="$work/manager" copyq "$@" 2>/dev/null; }
-manager --start-server >/dev/null
-at_exit 'manager exit >/dev/null'
+manager >/dev/null &
+manager_server=$!
+# Its server writes its settings as it ends: gone before the scratch folder goes.
+at_exit "manager exit >/dev/null; wait $manager_server"
 monitoring() { [[ $(manager monitoring) == true ]]; }
 within 10 monitoring || fail "the clipboard manager did not start"
 start "$app"

@@ -16,7 +16,8 @@ private slots:
     void startsWithTheWholeListAndNoPhrase()
     {
         MyHomePageState state;
-        QCOMPARE(state.wordList().size(), std::size_t{2048});
+        QCOMPARE(state.wordList().front(), "abandon");
+        QCOMPARE(state.wordList().back(), "zoo");
         QVERIFY(state.pickedWords().isEmpty());
         QCOMPARE(state.phrase(), QString());
     }

@@ -40,17 +40,6 @@ Item {
 
         readonly property var phrasePattern: /^[a-z]{3,8}(,[a-z]{3,8}){11}$/
 
-        function findByName(item, name) {
-            if (item.objectName === name)
-                return item;
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = findByName(item.children[i], name);
-                if (found)
-                    return found;
-            }
-            return null;
-        }
-
         function createPage() {
             const page = createTemporaryObject(pageComponent, root);
             verify(page);
@@ -66,19 +55,21 @@ Item {
 
         function init() {
             failOnWarning(/.?/);
+            // The pointer parked on the page, clear of any control a test will make there.
+            mouseMove(root, 1, root.height / 2);
             SystemClipboard.reset();
             appMessenger.snackbar.close();
             tryCompare(appMessenger.snackbar, "visible", false);
         }
 
         function tapRow(page) {
-            mouseClick(findByName(page, "phraseRow"));
+            mouseClick(findChild(page, "phraseRow"));
         }
 
         // Each tap puts the phrase on screen on the clipboard, and only then is confirmed.
         function test_tapCopiesTheShownPhraseAndConfirms() {
             const page = createPage();
-            const row = findByName(page, "phraseRow");
+            const row = findChild(page, "phraseRow");
             let heldWhenConfirmed = null;
             const recordClipboard = () => heldWhenConfirmed = SystemClipboard.text;
             appMessenger.snackbar.aboutToShow.connect(recordClipboard);
@@ -89,7 +80,7 @@ Item {
             compare(heldWhenConfirmed, "", "what the clipboard held when the confirmation came");
             for (let press = 0; press < 2; ++press) {
                 tryCompare(appMessenger.snackbar, "visible", false, 1000);
-                mouseClick(findByName(page, "addButton"));
+                mouseClick(findChild(page, "addButton"));
                 tapRow(page);
                 verifyPhrase(SystemClipboard.text);
                 compare(SystemClipboard.text, row.phrase, "the new phrase, exactly");
@@ -116,8 +107,11 @@ Item {
             tryCompare(appMessenger.snackbar, "visible", true);
             tryCompare(appMessenger.snackbar, "visible", false, 2000);
             appMessenger.snackbar.aboutToShow.disconnect(stall);
+            // The frame that shows it gone can come after it has gone.
+            const frames = frameRecorder.frames;
+            tryVerify(() => frames.length > 0 && !frames[frames.length - 1].full, 2000, "no frame after the confirmation went");
             frameRecorder.enabled = false;
-            return frameRecorder.frames;
+            return frames;
         }
 
         function test_confirmationIsFullyShownForItsDisplayTime_data() {
@@ -148,12 +142,37 @@ Item {
             const page = createPage();
             tapRow(page);
             tryCompare(appMessenger.snackbar, "opened", true);
+            // The second tap comes well into the first confirmation's display time: a time the
+            // scenario sets, not a wait for a state.
             wait(60);
             const secondTapAt = Date.now();
             tapRow(page);
             tryCompare(appMessenger.snackbar, "visible", false, 2000);
             const shownFor = Date.now() - secondTapAt;
             verify(shownFor >= 100, "gone " + shownFor + " ms after the second tap");
+        }
+
+        function test_confirmationStaysOnOtherInput_data() {
+            return [{
+                    "tag": "a press elsewhere on the page"
+                }, {
+                    "tag": "Escape, with the confirmation in focus",
+                    "key": Qt.Key_Escape
+                }];
+        }
+
+        // Only its display time or a downward swipe ends it.
+        function test_confirmationStaysOnOtherInput(data) {
+            const page = createPage();
+            appMessenger.showSnackbar("Text Copied!", 60000);
+            tryCompare(appMessenger.snackbar, "opened", true);
+            if (data.key) {
+                appMessenger.snackbar.forceActiveFocus();
+                keyClick(data.key);
+            } else {
+                mouseClick(findChild(page, "caption"));
+            }
+            verify(appMessenger.snackbar.opened);
         }
 
         function test_downwardDragDismisses() {
@@ -167,14 +186,14 @@ Item {
 
         function test_failedWriteShowsNoConfirmationAndPrintsTheFailure() {
             const page = createPage();
-            mouseClick(findByName(page, "addButton"));
-            const phrase = findByName(page, "phraseRow").phrase;
+            mouseClick(findChild(page, "addButton"));
+            const phrase = findChild(page, "phraseRow").phrase;
             SystemClipboard.rivalKeeping = true;
             ignoreWarning(/The clipboard did not take the text: another program kept it\.$/);
+            // The write is checked, and a confirmation asked for, within the tap's own handling.
             tapRow(page);
-            wait(100);
             verify(!appMessenger.snackbar.visible);
-            compare(findByName(page, "phraseRow").phrase, phrase);
+            compare(findChild(page, "phraseRow").phrase, phrase);
 
             // Still usable.
             SystemClipboard.rivalKeeping = false;
@@ -185,9 +204,9 @@ Item {
 
         function test_startsWithTitleCaptionAndAnEmptyTappableRow() {
             const page = createPage();
-            compare(page.title, "Vantre");
-            compare(findByName(page, "caption").text, "Tap the text to copy");
-            const row = findByName(page, "phraseRow");
+            compare(findChild(page, "appBarTitle").text, "Vantre");
+            compare(findChild(page, "caption").text, "Tap the text to copy");
+            const row = findChild(page, "phraseRow");
             compare(row.phrase, "");
             verify(row.visible && row.enabled);
             verify(row.height > 0);
@@ -196,8 +215,8 @@ Item {
 
         function test_eachPressShowsANewPhrase() {
             const page = createPage();
-            const row = findByName(page, "phraseRow");
-            const button = findByName(page, "addButton");
+            const row = findChild(page, "phraseRow");
+            const button = findChild(page, "addButton");
             let previous = "";
             for (let press = 0; press < 3; ++press) {
                 mouseClick(button);
@@ -209,7 +228,7 @@ Item {
 
         function test_addButtonIsARegularFabInTheBottomTrailingCorner() {
             const page = createPage();
-            const button = findByName(page, "addButton");
+            const button = findChild(page, "addButton");
             compare(button.width, 56);
             compare(button.height, 56);
             const corner = button.mapToItem(page, button.width, button.height);
@@ -233,8 +252,8 @@ Item {
 
         function test_keyboardAloneReachesAndActivatesBothControls(data) {
             const page = createPage();
-            const row = findByName(page, "phraseRow");
-            const button = findByName(page, "addButton");
+            const row = findChild(page, "phraseRow");
+            const button = findChild(page, "addButton");
             // A point of each control's background, away from its content.
             const inRow = row.mapToItem(page, row.width - 4, row.height / 2);
             const inButton = button.mapToItem(page, button.width / 2, 8);
@@ -275,7 +294,7 @@ Item {
         function test_holdingAKeyActivatesOnce(data) {
             const page = createPage();
             for (const name of ["addButton", "phraseRow"]) {
-                const control = findByName(page, name);
+                const control = findChild(page, name);
                 const clicked = createTemporaryObject(spyComponent, testCase, {
                         "target": control,
                         "signalName": "clicked"
@@ -289,7 +308,7 @@ Item {
 
         function test_addButtonStaysClearOfTheConfirmation() {
             const page = createPage();
-            const button = findByName(page, "addButton");
+            const button = findChild(page, "addButton");
             appMessenger.showSnackbar("Text Copied!", 60000);
             tryCompare(appMessenger.snackbar, "opened", true);
             const buttonBottom = button.mapToItem(root, 0, button.height).y;
@@ -297,7 +316,7 @@ Item {
             verify(buttonBottom <= snackbarTop, "button ends at " + buttonBottom + ", snackbar starts at " + snackbarTop);
             // A click just above the button's lower edge still reaches it.
             mouseClick(button, button.width / 2, button.height - 6);
-            verifyPhrase(findByName(page, "phraseRow").phrase);
+            verifyPhrase(findChild(page, "phraseRow").phrase);
             appMessenger.snackbar.close();
             tryCompare(appMessenger.snackbar, "visible", false);
             compare(button.mapToItem(page, 0, button.height).y, page.height - 16, "back in its corner");
@@ -319,7 +338,7 @@ Item {
         // Hovered or in keyboard focus the control tints, pressed it tints more.
         function test_eachStateHasItsFeedback(data) {
             const page = createPage();
-            const control = findByName(page, data.name);
+            const control = findChild(page, data.name);
             // Grabbed from the whole window, which draws the scene as it is now: Qt 6.4's
             // grabImage() crops an item at its position in its parent.
             const spot = control.mapToItem(root, data.spot.x, data.spot.y);
@@ -355,7 +374,7 @@ Item {
 
         function test_tooltip(data) {
             const page = createPage();
-            const button = findByName(page, "addButton");
+            const button = findChild(page, "addButton");
             const clicked = createTemporaryObject(spyComponent, testCase, {
                     "target": button,
                     "signalName": "clicked"
@@ -374,9 +393,15 @@ Item {
                 tryCompare(button.toolTip, "visible", true);
                 touch.release(0, button).commit();
                 compare(clicked.count, 0, "a long press does not add a phrase");
+                // Without hover, nothing keeps it once the finger lifts.
+                tryCompare(button.toolTip, "visible", false);
             } else {
+                const hoveredAt = Date.now();
                 mouseMove(button);
+                verify(!button.toolTip.visible, "shown at once on hover");
                 tryCompare(button.toolTip, "visible", true);
+                const shownAfter = Date.now() - hoveredAt;
+                verify(shownAfter >= button.toolTip.delay, "shown " + shownAfter + " ms after the pointer came");
             }
         }
 

@@ -117,6 +117,42 @@ TEST(GetList, RejectedWordsTakeTheNextOnesAndRunningOutReadsAnotherBlock)
     EXPECT_EQ(source.requests()[1], source.requests()[0]) << "a block of the same size";
 }
 
+// Fills its first request with `rejected` zero words, each surplus for the first draw's range, 13,
+// and everything after with all-ones words, which every range accepts (r = i, nothing replaced).
+class RejectingSource final : public RandomSource {
+public:
+    explicit RejectingSource(std::size_t rejected)
+        : m_rejected(rejected)
+    {
+    }
+
+    void fill(std::span<std::byte> bytes) override
+    {
+        std::ranges::fill(bytes, std::byte{0xff});
+        if (m_requests++ == 0) {
+            std::ranges::fill(bytes.first(std::min(bytes.size(), 2 * m_rejected)), std::byte{0x00});
+        }
+    }
+
+    [[nodiscard]] int requests() const { return m_requests; }
+
+private:
+    std::size_t m_rejected;
+    int m_requests = 0;
+};
+
+// About 16 draws of a generation are rejected on average (sd 4): the spare words read with the
+// generation's block cover them, and the source is still read once.
+TEST(GetList, RejectedDrawsAreCoveredByTheSparesOfTheOneRead)
+{
+    for (const std::size_t rejected : {1u, 20u, 40u}) {
+        RejectingSource source(rejected);
+        const auto words = getList(bip39EnglishWords(), source);
+        EXPECT_EQ(source.requests(), 1) << rejected << " rejected draws";
+        EXPECT_EQ(words.back(), "accident") << rejected << " rejected draws";
+    }
+}
+
 // Hands out the bytes of a fixed-seed generator (test input, not a secure source) and keeps
 // them, so a generation can be replayed word by word.
 class RecordingSource final : public RandomSource {

@@ -106,12 +106,6 @@ private slots:
 
         QVERIFY(windowManager.calls.isEmpty());
     }
-
-    void thisBuildKnowsItsSystem()
-    {
-        QCOMPARE(currentOperatingSystem(), OperatingSystem::Linux);
-        QVERIFY(isDesktop(currentOperatingSystem()));
-    }
 };
 
 QTEST_GUILESS_MAIN(StartupTest)

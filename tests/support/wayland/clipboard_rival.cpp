@@ -4,14 +4,14 @@
 // "ready" once it holds the selection; runs until it is killed. It uses the data-control protocol
 // (zwlr_data_control_manager_v1), which needs no window.
 
+#include "wlr-data-control-unstable-v1-client-protocol.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <unistd.h>
 #include <wayland-client.h>
-
-#include "wlr-data-control-unstable-v1-client-protocol.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 // protocol (zwlr_screencopy_manager_v1), so that a confirmation on screen for a tenth of a second
 // is seen on a busy machine too.
 
+#include "wlr-screencopy-unstable-v1-client-protocol.h"
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -20,8 +22,6 @@
 #include <unistd.h>
 #include <utility>
 #include <wayland-client.h>
-
-#include "wlr-screencopy-unstable-v1-client-protocol.h"
 
 namespace {
 
@@ -37,8 +37,9 @@ struct Globals {
     Globals& operator=(const Globals&) = delete;
     ~Globals()
     {
-        for (auto* proxy : {reinterpret_cast<wl_proxy*>(manager), reinterpret_cast<wl_proxy*>(output),
-                            reinterpret_cast<wl_proxy*>(shm), reinterpret_cast<wl_proxy*>(registry)}) {
+        for (auto* proxy :
+             {reinterpret_cast<wl_proxy*>(manager), reinterpret_cast<wl_proxy*>(output),
+              reinterpret_cast<wl_proxy*>(shm), reinterpret_cast<wl_proxy*>(registry)}) {
             if (proxy) {
                 wl_proxy_destroy(proxy);
             }
@@ -73,8 +74,8 @@ struct Capture {
     bool failed = false;
 };
 
-void frameBuffer(void* data, zwlr_screencopy_frame_v1* frame, std::uint32_t format, std::uint32_t width,
-                 std::uint32_t height, std::uint32_t stride)
+void frameBuffer(void* data, zwlr_screencopy_frame_v1* frame, std::uint32_t format,
+                 std::uint32_t width, std::uint32_t height, std::uint32_t stride)
 {
     auto* capture = static_cast<Capture*>(data);
     capture->size = std::size_t{stride} * height;

@@ -6,6 +6,8 @@
 // own: this one comes from the virtual-pointer protocol (zwlr_virtual_pointer_v1). The pointer
 // lives as long as the program, so that clients keep theirs between commands.
 
+#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +15,6 @@
 #include <ctime>
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
-
-#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+# A stand-in for a Qt 6 older than the project supports: it is found, with any components asked
+# for, and provides nothing else.
+set(Qt6_FOUND TRUE)
