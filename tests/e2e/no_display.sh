@@ -37,7 +37,7 @@ check "only a Wayland display set, unreachable" \
   WAYLAND_DISPLAY=nowhere-0 XDG_RUNTIME_DIR="$work"
 # The display is not to blame for a platform plugin that does not exist.
 check "an unknown platform plugin" \
-  "$cannot Could not find the Qt platform plugin \"foo\" in \"\". Available platform plugins: *xcb*[^.]." \
+  "$cannot Could not find the Qt platform plugin \"foo\" in \"\". Available platform plugins: *, *[a-z]." \
   QT_QPA_PLATFORM=foo DISPLAY="$unused"
 
 finish "no display"

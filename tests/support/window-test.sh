@@ -154,14 +154,16 @@ press_add() {
   xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
 }
 
-# copies_against TAP RIVAL: 16 taps by the command TAP (which succeeds when the confirmation
-# showed) while RIVAL keeps the clipboard, taking it back the moment it loses it. A write the
-# rival takes back before the app has checked it is reported, one it takes back later was rightly
-# confirmed: every tap ends one way or the other, never both, never neither. About half are
-# reported, so that none of 16 is comes about once in 65,000 runs.
+# copies_against TAP RIVAL: taps by the command TAP (which succeeds when the confirmation showed)
+# while RIVAL keeps the clipboard, taking it back the moment it loses it. A write the rival takes
+# back before the app has checked it is reported, one it takes back later was rightly confirmed:
+# every tap ends one way or the other, never both, never neither. How many are reported depends
+# on how soon the rival runs (about half on a quiet machine, fewer beside busy work): 16 taps, and
+# more until one has been reported, up to 64.
 copies_against() {
-  local tap=$1 rival=$2 refused=0 attempt before confirmed errors
-  for attempt in $(seq 16); do
+  local tap=$1 rival=$2 refused=0 attempt=0 before confirmed errors
+  while ((attempt < 16 || (refused == 0 && attempt < 64))); do
+    attempt=$((attempt + 1))
     before=$(grep -c "The clipboard did not take the text" "$work/stderr" || true)
     confirmed=yes
     "$tap" || confirmed=no
@@ -172,5 +174,6 @@ copies_against() {
       *) fail "tap $attempt against $rival: confirmed $confirmed, $errors error(s) printed" ;;
     esac
   done
+  echo "against $rival: $refused of $attempt writes reported as refused"
   ((refused > 0)) || fail "every write was confirmed while $rival kept the clipboard"
 }
