@@ -15,6 +15,10 @@ Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
 
 int main(int argc, char* argv[])
 {
+    // Nothing here takes text input, so no input method is loaded. Qt 6.4's Wayland one crashes
+    // when it is asked the writing direction of an empty text (the blank phrase, the confirmation)
+    // on a compositor with no seat.
+    qputenv("QT_IM_MODULE", QByteArrayLiteral("none"));
     auto noDisplay = std::make_unique<vantre::NoDisplayExit>();
     vantre::GuardedApplication app(argc, argv);
     noDisplay.reset();

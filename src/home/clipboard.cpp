@@ -9,26 +9,29 @@
 namespace vantre {
 namespace {
 
-// Whether `clipboard` holds `written`, the data just given to it for `text`.
-bool took(const QClipboard& clipboard, const QMimeData* written, const QString& text)
+// Why `clipboard` does not hold `written`, the data just given to it for `text`, in what this
+// platform lets the program observe; nothing when it does hold it.
+const char* refusal(const QClipboard& clipboard, const QMimeData* written, const QString& text)
 {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) {
         // Qt hands back what it was given only while the X server names this client the owner.
         // ownsClipboard() is no use there: Qt records a write as owned even when the server
         // refused it.
-        return clipboard.mimeData(QClipboard::Clipboard) == written;
+        return clipboard.mimeData(QClipboard::Clipboard) == written
+                   ? nullptr
+                   : "another X client owns the selection";
     }
     if (platform.startsWith(QLatin1String("wayland"))) {
         // Owned while the compositor has not cancelled the data source, once it has answered.
         waitForCompositor();
-        return clipboard.ownsClipboard();
+        return clipboard.ownsClipboard() ? nullptr : "the compositor cancelled the offer";
     }
     if (platform == QLatin1String("windows")) {
-        return clipboard.ownsClipboard();
+        return clipboard.ownsClipboard() ? nullptr : "another program owns the clipboard";
     }
     // Elsewhere, including Qt's in-process clipboard, ownership cannot be known.
-    return clipboard.text(QClipboard::Clipboard) == text;
+    return clipboard.text(QClipboard::Clipboard) == text ? nullptr : "it holds other text";
 }
 
 } // namespace
@@ -42,8 +45,8 @@ void setClipboardText(const QString& text)
 
     // Checked at once: the later the check, the likelier a clipboard manager that takes the
     // selection over once it has read it makes a good write look refused.
-    if (!took(*clipboard, data, text)) {
-        throw ClipboardError("The clipboard did not take the text: another program kept it.");
+    if (const char* reason = refusal(*clipboard, data, text)) {
+        throw ClipboardError(std::string("The clipboard did not take the text: ") + reason + '.');
     }
 }
 

@@ -17,7 +17,7 @@ public:
 /// it as the platform allows: the selection's owner asked of the X server, ownership once the
 /// Wayland compositor has answered, Windows' own answer, or the text read back where ownership
 /// cannot be known.
-/// @throws ClipboardError when the clipboard did not take the text.
+/// @throws ClipboardError when the clipboard did not take the text, saying what was observed.
 void setClipboardText(const QString& text);
 
 } // namespace vantre

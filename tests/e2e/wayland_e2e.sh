@@ -33,6 +33,7 @@ window_rect() {
   swaymsg -t get_tree -r | jq -r '.. | select(.app_id? == "vantre") | .rect | "\(.x) \(.y) \(.width) \(.height)"'
 }
 
+refusal="The clipboard did not take the text: the compositor cancelled the offer."
 for scale in 1 2; do
   cat >"$compositor_dir/config" <<CONFIG
 xwayland disable
@@ -107,14 +108,12 @@ CONFIG
     rival=$!
     at_exit "kill $rival 2>/dev/null"
     within 10 test -s "$work/rival" || fail "the Wayland rival did not take the clipboard"
-    copies_against tap_row_watching "the Wayland rival"
+    copies_against tap_row_watching "the Wayland rival" "$refusal"
     kill "$rival"
     wait "$rival" 2>/dev/null || true
     tap_row_watching || fail "no confirmation for a tap once the Wayland rival had gone"
     is_phrase "$(timeout 5 wl-paste --no-newline 2>/dev/null)" ||
       fail "the phrase was not copied once the Wayland rival had gone"
-    # What the rival made the app print is expected; nothing else is.
-    sed -i '/The clipboard did not take the text/d' "$work/stderr"
   fi
   # Its input closed, the pointer ends.
   pointer_pid=${POINTER_PID:?} pointer_input=${POINTER[1]}
@@ -122,10 +121,9 @@ CONFIG
   wait "$pointer_pid" 2>/dev/null || true
 
   kill -0 "$pid" || fail "at scale $scale the app is no longer running"
-  if [[ -s "$work/stderr" ]]; then
-    fail "at scale $scale the app printed:"
-    cat "$work/stderr"
-  fi
+  # What the rival made the app print is expected; nothing else is.
+  printed=$(grep -vxF "$refusal" "$work/stderr" || true)
+  [[ -z "$printed" ]] || fail "at scale $scale the app printed: $printed"
   stop
   kill "$compositor"
   wait "$compositor" 2>/dev/null || true

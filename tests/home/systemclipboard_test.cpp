@@ -43,8 +43,18 @@ private slots:
             }
         });
         const auto stopRival = qScopeGuard([rival] { disconnect(rival); });
-        QVERIFY_THROWS_EXCEPTION(vantre::ClipboardError,
-                                 vantre::setClipboardText(QStringLiteral("zoo,zone")));
+        try {
+            vantre::setClipboardText(QStringLiteral("zoo,zone"));
+            QFAIL("the write was taken as done");
+        } catch (const vantre::ClipboardError& error) {
+            // What each platform lets the program observe: the X server names another owner,
+            // Qt's in-process clipboard only shows other text.
+            QCOMPARE(
+                error.what(),
+                QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? "The clipboard did not take the text: another X client owns the selection."
+                    : "The clipboard did not take the text: it holds other text.");
+        }
     }
 
     // X11: another client keeps the selection with later timestamps than this one's.
@@ -59,7 +69,8 @@ private slots:
             vantre::setClipboardText(QStringLiteral("zoo,zone"));
             QFAIL("the write was taken as done");
         } catch (const vantre::ClipboardError& error) {
-            QCOMPARE(error.what(), "The clipboard did not take the text: another program kept it.");
+            QCOMPARE(error.what(),
+                     "The clipboard did not take the text: another X client owns the selection.");
         }
         rival.kill();
         rival.waitForFinished();

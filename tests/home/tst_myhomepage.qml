@@ -189,7 +189,8 @@ Item {
             mouseClick(findChild(page, "addButton"));
             const phrase = findChild(page, "phraseRow").phrase;
             SystemClipboard.rivalKeeping = true;
-            ignoreWarning(/The clipboard did not take the text: another program kept it\.$/);
+            // The page test runs on X11.
+            ignoreWarning(/The clipboard did not take the text: another X client owns the selection\.$/);
             // The write is checked, and a confirmation asked for, within the tap's own handling.
             tapRow(page);
             verify(!appMessenger.snackbar.visible);

@@ -13,7 +13,8 @@ at_exit() { exit_steps+=("$1"); }
 run_exit_steps() {
   local step
   for step in "${exit_steps[@]}"; do eval "$step" || true; done
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  # The program may have ended by itself (its display gone).
+  [[ -z "$pid" ]] || kill "$pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap run_exit_steps EXIT
@@ -154,20 +155,20 @@ press_add() {
   xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
 }
 
-# copies_against TAP RIVAL: taps by the command TAP (which succeeds when the confirmation showed)
+# copies_against TAP RIVAL REFUSAL: taps by the command TAP (which succeeds when the confirmation showed)
 # while RIVAL keeps the clipboard, taking it back the moment it loses it. A write the rival takes
 # back before the app has checked it is reported, one it takes back later was rightly confirmed:
 # every tap ends one way or the other, never both, never neither. How many are reported depends
 # on how soon the rival runs (about half on a quiet machine, fewer beside busy work): 16 taps, and
-# more until one has been reported, up to 64.
+# more until one has been reported, up to 64. A report is the line REFUSAL, whole.
 copies_against() {
-  local tap=$1 rival=$2 refused=0 attempt=0 before confirmed errors
+  local tap=$1 rival=$2 refusal=$3 refused=0 attempt=0 before confirmed errors
   while ((attempt < 16 || (refused == 0 && attempt < 64))); do
     attempt=$((attempt + 1))
-    before=$(grep -c "The clipboard did not take the text" "$work/stderr" || true)
+    before=$(grep -cxF "$refusal" "$work/stderr" || true)
     confirmed=yes
     "$tap" || confirmed=no
-    errors=$(($(grep -c "The clipboard did not take the text" "$work/stderr" || true) - before))
+    errors=$(($(grep -cxF "$refusal" "$work/stderr" || true) - before))
     case "$confirmed $errors" in
       "no 1") refused=$((refused + 1)) ;;
       "yes 0") ;;
