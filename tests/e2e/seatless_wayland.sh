@@ -16,13 +16,25 @@ if ((EUID == 0)); then
 fi
 compositor_dir=$(mktemp -d)
 ((EUID == 0)) && chown nobody "$compositor_dir"
-"${as_compositor_user[@]}" env -i PATH="$PATH" XDG_RUNTIME_DIR="$compositor_dir" \
-  weston --backend=headless-backend.so --socket=wayland-seatless --idle-time=0 \
-  >"$work/weston.log" 2>&1 &
-compositor=$!
-at_exit "kill $compositor; wait $compositor; rm -rf $compositor_dir"
-listening() { [[ -S "$compositor_dir/wayland-seatless" ]]; }
-within 10 listening || { fail "weston did not start: $(cat "$work/weston.log")"; finish "seatless Wayland"; }
+compositor=
+# shellcheck disable=SC2016 # expanded at exit: the compositor running then, if any
+at_exit '[[ -z "$compositor" ]] || { kill "$compositor"; wait "$compositor"; }; rm -rf "$compositor_dir"'
+# start_weston BACKEND: weston with that backend; succeeds once its socket is there.
+start_weston() {
+  "${as_compositor_user[@]}" env -i PATH="$PATH" XDG_RUNTIME_DIR="$compositor_dir" \
+    weston --backend="$1" --socket=wayland-seatless --idle-time=0 >"$work/weston.log" 2>&1 &
+  compositor=$!
+  listening_or_gone() { [[ -S "$compositor_dir/wayland-seatless" ]] || ! kill -0 "$compositor" 2>/dev/null; }
+  within 10 listening_or_gone && [[ -S "$compositor_dir/wayland-seatless" ]] && return
+  wait "$compositor" 2>/dev/null || true
+  compositor=
+  return 1
+}
+# Weston 10 (Debian 12) names its backends by module, 12 and later by name.
+if ! start_weston headless-backend.so && ! start_weston headless; then
+  fail "weston did not start: $(cat "$work/weston.log")"
+  finish "seatless Wayland"
+fi
 
 # The client's protocol log shows its first frame: a buffer attached to its surface.
 XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-seatless" QT_QPA_PLATFORM=wayland \
