@@ -3,6 +3,7 @@
 #include "shell/startup.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -13,6 +14,11 @@ namespace vantre {
 void applyApplicationSettings(QQmlEngine& engine)
 {
     QGuiApplication::setApplicationDisplayName(kApplicationTitle);
+    // Qt names a window's WM_CLASS class after the application and its Wayland app_id after the
+    // desktop entry; X11 also takes the icon from the window itself.
+    QGuiApplication::setApplicationName(kApplicationId);
+    QGuiApplication::setDesktopFileName(kApplicationId);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.vantre.Vantre.png")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     engine.setUiLanguage(QStringLiteral("en_US"));
     QQuickStyle::setStyle(QStringLiteral("Material"));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # app_e2e.sh VANTRE COLOUR_WATCH FAILING_GETRANDOM TESTED_FIRST_FRAME
 # Starts the built app on the current X display and drives its real window: the start-up size
-# at scale factors 1 and 2; the window's title, the light page and the app bar as the renderer
+# at scale factors 1 and 2; the window's class (as the desktop entry names it), icon and title, the light page and the app bar as the renderer
 # test drew them (TESTED_FIRST_FRAME); a tap on the blank row that copies the empty text; a
 # real click on the add button that fills the phrase row, and taps that copy it. Then with the
 # program's random source failing (FAILING_GETRANDOM preloaded), from the start or after the
@@ -13,6 +13,7 @@ app=$1
 colour_watch=$2
 failing_getrandom=$3
 tested_first_frame=$4
+desktop_entry=$(dirname "${BASH_SOURCE[0]}")/../../packaging/org.vantre.Vantre.desktop
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
@@ -46,6 +47,15 @@ start "$app"
 size_of "$window" 385x835 >/dev/null
 [[ $(xdotool getwindowname "$window") == Vantre ]] ||
   fail "the window's title is '$(xdotool getwindowname "$window")', not Vantre"
+# The desktop knows the window by the app's id, as its entry does, and shows its icon: 128 pixels
+# square, the card's blue above its first line of words.
+class=$(xprop -id "$window" WM_CLASS)
+[[ "$class" == 'WM_CLASS(STRING) = "vantre", "org.vantre.Vantre"' ]] || fail "the window's $class"
+grep -qx 'StartupWMClass=org.vantre.Vantre' "$desktop_entry" ||
+  fail "the desktop entry does not name the window's class"
+IFS=, read -ra icon < <(xprop -id "$window" -notype 32c _NET_WM_ICON | cut -d '=' -f 2 | tr -d ' ')
+((${#icon[@]} == 2 + 128 * 128 && icon[2 + 20 * 128 + 64] == 0xFF2196F3)) ||
+  fail "the window's icon is not the app's (${icon[0]:-no} x ${icon[1]:-icon})"
 page_shown() { [[ $(pixel 8 300) == FAFAFA ]]; }
 within 10 page_shown || fail "the page is #$(pixel 8 300), not the light #FAFAFA"
 convert "$tested_first_frame" -crop 385x56+0+0 +repage "$work/tested-bar.png"

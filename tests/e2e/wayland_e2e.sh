@@ -30,7 +30,7 @@ at_exit '[[ -n "$compositor" ]] && kill "$compositor" && wait "$compositor"; rm 
 
 # window_rect: "X Y WIDTH HEIGHT" of the app's window in the layout, in logical pixels.
 window_rect() {
-  swaymsg -t get_tree -r | jq -r '.. | select(.app_id? == "vantre") | .rect | "\(.x) \(.y) \(.width) \(.height)"'
+  swaymsg -t get_tree -r | jq -r '.. | select(.app_id? == "org.vantre.Vantre") | .rect | "\(.x) \(.y) \(.width) \(.height)"'
 }
 
 refusal="The clipboard did not take the text: the compositor cancelled the offer."
@@ -62,7 +62,11 @@ CONFIG
     rect=$(window_rect)
     [[ $(cut -d ' ' -f 3,4 <<<"$rect") == "385 835" ]]
   }
-  within 10 sized || fail "at scale $scale the window is '$rect' (x y width height), expected 385 x 835"
+  app_ids() { swaymsg -t get_tree -r | jq -r '[.. | .app_id? // empty] | join(" ")'; }
+  if ! within 10 sized; then
+    fail "at scale $scale the window with app_id org.vantre.Vantre is '$rect' (x y width height), expected 385 x 835; app_ids: $(app_ids)"
+    finish "Wayland end-to-end"
+  fi
   read -r x y width height <<<"$rect"
   # The compositor's layout is in logical pixels, and so are the pointer's moves.
   controls "$width" "$height"
