@@ -10,15 +10,7 @@ app=$1
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
-as_compositor_user=()
-if ((EUID == 0)); then
-  as_compositor_user=(runuser -u nobody --)
-fi
-compositor_dir=$(mktemp -d)
-((EUID == 0)) && chown nobody "$compositor_dir"
-compositor=
-# shellcheck disable=SC2016 # expanded at exit: the compositor running then, if any
-at_exit '[[ -z "$compositor" ]] || { kill "$compositor"; wait "$compositor"; }; rm -rf "$compositor_dir"'
+compositor_home
 # start_weston BACKEND: weston with that backend; succeeds once its socket is there.
 start_weston() {
   "${as_compositor_user[@]}" env -i PATH="$PATH" XDG_RUNTIME_DIR="$compositor_dir" \

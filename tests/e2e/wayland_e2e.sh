@@ -17,16 +17,7 @@ screen_watch=$4
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
-as_compositor_user=()
-if ((EUID == 0)); then
-  as_compositor_user=(runuser -u nobody --)
-fi
-
-compositor_dir=$(mktemp -d)
-compositor=
-# shellcheck disable=SC2016 # expanded at exit: the compositor running then, if any
-at_exit '[[ -n "$compositor" ]] && kill "$compositor" && wait "$compositor"; rm -rf "$compositor_dir"'
-((EUID == 0)) && chown nobody "$compositor_dir"
+compositor_home
 
 # window_rect: "X Y WIDTH HEIGHT" of the app's window in the layout, in logical pixels.
 window_rect() {

@@ -75,6 +75,24 @@ stop() {
   pid=
 }
 
+# compositor_home: what a Wayland compositor, which refuses to run as root, needs: a runtime folder
+# of its own (compositor_dir), removed at exit together with the compositor then running
+# (compositor), and the command prefix that runs it as the unprivileged user "nobody" when the
+# tests run as root (as_compositor_user).
+compositor_home() {
+  as_compositor_user=()
+  compositor_dir=$(mktemp -d)
+  # shellcheck disable=SC2034 # set by the sourcing test once it starts one, read at exit
+  compositor=
+  if ((EUID == 0)); then
+    # shellcheck disable=SC2034 # the sourcing test runs its compositor with it
+    as_compositor_user=(runuser -u nobody --)
+    chown nobody "$compositor_dir"
+  fi
+  # shellcheck disable=SC2016 # expanded at exit: the compositor running then, if any
+  at_exit '[[ -z "$compositor" ]] || { kill "$compositor"; wait "$compositor"; }; rm -rf "$compositor_dir"'
+}
+
 # scaled VALUE [SCALE]: VALUE logical pixels in pixels of SCALE (1 unless given), rounded.
 scaled() { awk -v v="$1" -v s="${2:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
