@@ -17,8 +17,9 @@ inline const QString kApplicationTitle = QStringLiteral("Vantre");
 inline const QString kApplicationId = QStringLiteral("org.vantre.Vantre");
 
 /// The application-wide settings, made before the shell is loaded into `engine`: the display
-/// name, the id and icon desktops know the window by, US English whatever the system's language, the Material style, native glyphs, and Qt
-/// Quick's software renderer unless QT_QUICK_BACKEND or QSG_RHI_BACKEND asks for another.
+/// name, the id and icon desktops know the window by, US English whatever the system's language,
+/// the Material style, native glyphs, and Qt Quick's software renderer unless QT_QUICK_BACKEND or
+/// QSG_RHI_BACKEND asks for another.
 void applyApplicationSettings(QQmlEngine& engine);
 
 /// Loads the application shell into `engine` as the program shows it: the settings above, then
