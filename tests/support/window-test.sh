@@ -100,7 +100,8 @@ scaled() { awk -v v="$1" -v s="${2:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 # units (SCALE: a logical pixel's size in them, 1 unless given): the add button (add_x, add_y),
 # 56 wide and 16 from the bottom right corner, and a point of its disc clear of the icon (disc_x,
 # disc_y); the phrase row (row_x, row_y), just below the middle of the page under its 56-high app
-# bar; and a point of the confirmation (note_x, note_y), in the bottom left corner.
+# bar, and a point of its edge clear of its text (row_edge_x, row_y); and a point of the
+# confirmation (note_x, note_y), in the bottom left corner.
 controls() {
   local width=$1 height=$2 scale=${3:-1}
   local bar
@@ -111,6 +112,7 @@ controls() {
   disc_y=$add_y
   row_x=$((width / 2))
   row_y=$((bar + (height - bar) / 2 + $(scaled 12 "$scale")))
+  row_edge_x=$(scaled 4 "$scale")
   note_x=$(scaled 20 "$scale")
   note_y=$((height - $(scaled 8 "$scale")))
 }
@@ -161,7 +163,7 @@ watcher_started() { [[ -s "$work/watching" ]] || ! kill -0 "$watcher" 2>/dev/nul
 # it). Needs `colour_watch`.
 off_controls() {
   xdotool mousemove --window "$window" "$row_x" "$((row_y / 2))"
-  "$colour_watch" "$window" "$(scaled 4 "${scale:-1}")" "$row_y" FAFAFA 5000 >/dev/null ||
+  "$colour_watch" "$window" "$row_edge_x" "$row_y" FAFAFA 5000 >/dev/null ||
     fail "the phrase row still shows the pointer 5 s after it left"
   "$colour_watch" "$window" "$disc_x" "$disc_y" 2196F3 5000 >/dev/null ||
     fail "the add button is not plain in its corner 5 s after the last confirmation"
@@ -173,12 +175,12 @@ press_add() {
   xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
 }
 
-# copies_against TAP RIVAL REFUSAL: taps by the command TAP (which succeeds when the confirmation showed)
-# while RIVAL keeps the clipboard, taking it back the moment it loses it. A write the rival takes
-# back before the app has checked it is reported, one it takes back later was rightly confirmed:
-# every tap ends one way or the other, never both, never neither. How many are reported depends
-# on how soon the rival runs (about half on a quiet machine, fewer beside busy work): 16 taps, and
-# more until one has been reported, up to 64. A report is the line REFUSAL, whole.
+# copies_against TAP RIVAL REFUSAL: taps by the command TAP (which succeeds when the confirmation
+# showed) while RIVAL keeps the clipboard, taking it back the moment it loses it. A write the
+# rival takes back before the app has checked it is reported (the line REFUSAL, whole), one it
+# takes back later was rightly confirmed: every tap ends one way or the other, never both, never
+# neither. How many are reported depends on how soon the rival runs (about half on a quiet
+# machine, fewer beside busy work): 16 taps, and more until one has been reported, up to 64.
 copies_against() {
   local tap=$1 rival=$2 refusal=$3 refused=0 attempt=0 before confirmed errors
   while ((attempt < 16 || (refused == 0 && attempt < 64))); do
