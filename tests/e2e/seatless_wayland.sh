@@ -32,7 +32,8 @@ fi
 XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-seatless" QT_QPA_PLATFORM=wayland \
   WAYLAND_DEBUG=client "$app" 2>"$work/stderr" &
 pid=$!
-drawn() { grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/stderr"; }
+# (libwayland 1.22 and later write "wl_surface#7", earlier ones "wl_surface@7").
+drawn() { grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$work/stderr"; }
 running() { kill -0 "$pid" 2>/dev/null; }
 drawn_or_gone() { drawn || ! running; }
 within 30 drawn_or_gone || fail "no frame within 30 s"
