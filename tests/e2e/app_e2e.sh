@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # app_e2e.sh VANTRE COLOUR_WATCH FAILING_GETRANDOM TESTED_FIRST_FRAME
 # Starts the built app on the current X display and drives its real window: the start-up size
-# at scale factors 1 and 2; the window's class (as the desktop entry names it), icon and title, the light page and the app bar as the renderer
-# test drew them (TESTED_FIRST_FRAME); a tap on the blank row that copies the empty text; a
+# at scale factors 1 and 2; the window's class (as the desktop entry names it), icon and title;
+# the light page and the app bar as the renderer test drew them (TESTED_FIRST_FRAME); a tap on the blank row that copies the empty text; a
 # real click on the add button that fills the phrase row, and taps that copy it. Then with the
 # program's random source failing (FAILING_GETRANDOM preloaded), from the start or after the
 # first phrase: each press prints the failure once, the row keeps what it showed, a tap copies
@@ -78,14 +78,16 @@ tap_row_watching || fail "a tap on the blank row showed no confirmation"
 within 10 empty_text_copied ||
   fail "after a tap on the blank row the clipboard holds '$(xclip -o -selection clipboard)'"
 
+# save_row PICTURE: saves the row's band as it shows now.
+save_row() { import -window "$window" -crop "$row_band" +repage "$1"; }
 # row_shows_other PICTURE: whether the row's band differs from PICTURE; keeps what it saw in
 # $work/row.png.
 row_shows_other() {
-  import -window "$window" -crop "$row_band" +repage "$work/row.png"
+  save_row "$work/row.png"
   ! cmp -s "$work/row.png" "$1"
 }
 off_controls
-import -window "$window" -crop "$row_band" +repage "$work/blank.png"
+save_row "$work/blank.png"
 press_add
 within 10 row_shows_other "$work/blank.png" || fail "the phrase row is still blank after a press"
 filled=$(row_stddev)
@@ -97,7 +99,7 @@ within 10 row_shows_other "$work/first.png" || fail "a second press left the phr
 # A tap on the row puts exactly the phrase on the clipboard, as another program reads it.
 copied=()
 for round in 1 2; do
-  import -window "$window" -crop "$row_band" +repage "$work/shown.png"
+  save_row "$work/shown.png"
   tap_row_watching || fail "tap $round showed no confirmation"
   # copied_anew: whether the clipboard holds a phrase other than the last one copied.
   copied_anew() {
@@ -131,7 +133,7 @@ for good_draws in 0 1; do
   within 10 page_shown || fail "the page is #$(pixel 8 300)"
   shown=
   off_controls
-  import -window "$window" -crop "$row_band" +repage "$work/blank.png"
+  save_row "$work/blank.png"
   if ((good_draws)); then
     press_add
     within 10 row_shows_other "$work/blank.png" || fail "the first press showed no phrase"
@@ -140,7 +142,7 @@ for good_draws in 0 1; do
     within 10 copied_phrase || fail "the first phrase was not copied"
   fi
   off_controls
-  import -window "$window" -crop "$row_band" +repage "$work/before.png"
+  save_row "$work/before.png"
   for press in 1 2; do
     press_add
     printed() { (($(printed_lines | wc -l) >= press)); }

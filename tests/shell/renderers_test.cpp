@@ -68,7 +68,7 @@ int renderStates(const QString& folder)
 
     const QPoint onRow = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
     QTest::mouseMove(window, onRow);
-    saved = saved && settles(row, "hovered", true) && save(kStates[2]);
+    saved = saved && settles(row, "pointerOver", true) && save(kStates[2]);
 
     // The confirmation has come and gone; the pointer is still on the row.
     QTest::mouseClick(window, Qt::LeftButton, {}, onRow);
@@ -78,7 +78,7 @@ int renderStates(const QString& folder)
     QTest::mouseMove(window, QPoint(2, 835 / 2));
     QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
                               Q_ARG(int, 60000));
-    saved = saved && settles(row, "hovered", false) && settles(snackbar, "opened", true) &&
+    saved = saved && settles(row, "pointerOver", false) && settles(snackbar, "opened", true) &&
             save(kStates[4]);
 
     // The confirmation gone (the add button then moves back to its corner), the pointer on the
