@@ -41,6 +41,12 @@ void setClipboardText(const QString& text)
     QClipboard* clipboard = QGuiApplication::clipboard();
     auto* data = new QMimeData;
     data->setText(text);
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))) {
+        // Password managers' hint, which clipboard managers on X11 and Wayland honour: the phrase
+        // is a secret, to be pasted but kept out of any history.
+        data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+    }
     clipboard->setMimeData(data, QClipboard::Clipboard);
 
     // Checked at once: the later the check, the likelier a clipboard manager that takes the

@@ -12,7 +12,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Replaces the system clipboard's content with `text` as plain text, unchanged, and returns once
+/// Replaces the system clipboard's content with `text` as plain text, unchanged, marked secret
+/// for clipboard managers on X11 and Wayland, and returns once
 /// the platform has taken it. QClipboard reports nothing of a write, so it is checked right after
 /// it as the platform allows: the selection's owner asked of the X server, ownership once the
 /// Wayland compositor has answered, Windows' own answer, or the text read back where ownership

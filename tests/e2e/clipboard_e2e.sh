@@ -2,8 +2,9 @@
 # clipboard_e2e.sh VANTRE CLIPBOARD_RIVAL COLOUR_WATCH
 # The copy confirmation against what the X clipboard really holds: while another client keeps
 # the selection a tap prints an error and shows no "Text Copied!", and the app stays usable;
-# with a clipboard manager running every tap is confirmed, no error is printed, and the manager
-# keeps the phrase.
+# with a clipboard manager (CopyQ) running every tap is confirmed, no error is printed, and the
+# phrase is offered with password managers' hint: a manager that does not know the hint keeps
+# the phrase, one that honours it keeps nothing.
 set -euo pipefail
 
 app=$1
@@ -34,34 +35,97 @@ kill -0 "$pid" || fail "the app is no longer running"
 stop
 
 # A clipboard manager (CopyQ) reads each new selection the moment it changes: every tap is still
-# confirmed, no error is printed, and the manager keeps the phrase.
-mkdir -m 700 "$work/manager"
+# confirmed, no error is printed, and the text pasted is the phrase. The phrase carries password
+# managers' hint: a manager that honours it keeps no copy, one that does not keeps the phrase.
 manager() { HOME="$work/manager" XDG_RUNTIME_DIR="$work/manager" copyq "$@" 2>/dev/null; }
-manager >/dev/null &
-manager_server=$!
-# Its server writes its settings as it ends: gone before the scratch folder goes.
-at_exit "manager exit >/dev/null; wait $manager_server"
-monitoring() { [[ $(manager monitoring) == true ]]; }
-within 10 monitoring || fail "the clipboard manager did not start"
-start "$app"
-size_of "$window" 385x835 >/dev/null
-copied=
-for round in 1 2 3 4 5; do
-  press_add
-  tap_row_watching || fail "tap $round with a clipboard manager running was not confirmed"
-  copied_anew() {
-    local text
-    text=$(xclip -o -selection clipboard 2>/dev/null)
-    is_phrase "$text" && [[ "$text" != "$copied" ]] && copied=$text
-  }
-  within 10 copied_anew ||
-    fail "tap $round with a clipboard manager running: the clipboard holds no new phrase"
-  kept() { [[ $(manager read 0) == "$copied" ]]; }
-  within 10 kept || fail "tap $round: the clipboard manager holds '$(manager read 0)', not the phrase"
-done
-if grep -v 'XDG_RUNTIME_DIR' "$work/stderr"; then
-  fail "errors were printed with a clipboard manager running"
+# The offered types include the hint with its value; text/plain pastes the phrase unchanged.
+offered() {
+  local types
+  types=$(xclip -o -selection clipboard -t TARGETS)
+  grep -qx x-kde-passwordManagerHint <<<"$types" && grep -qx text/plain <<<"$types" &&
+    [[ $(xclip -o -selection clipboard -t x-kde-passwordManagerHint) == secret ]] &&
+    [[ $(xclip -o -selection clipboard -t text/plain) == "$copied" ]]
+}
+# start_manager [SCRIPT]: starts the manager with a fresh history (and SCRIPT as a script
+# command) and returns once it monitors the clipboard.
+start_manager() {
+  rm -rf "$work/manager"
+  mkdir -m 700 "$work/manager"
+  manager >/dev/null &
+  manager_server=$!
+  # Its server writes its settings as it ends: gone before the scratch folder goes.
+  at_exit "manager exit >/dev/null; wait $manager_server"
+  monitoring() { [[ $(manager monitoring) == true ]]; }
+  within 10 monitoring || fail "the clipboard manager did not start"
+  if (($#)); then
+    manager eval -- "setCommands([{name: 'Secrets', isScript: true, cmd: str(arguments[1])}])" "$1"
+  fi
+}
+stop_manager() {
+  manager exit >/dev/null
+  wait "$manager_server"
+}
+
+# taps_with_manager HONOURS: five taps with the manager running, each confirmed and pasting a new
+# phrase, which the manager keeps unless HONOURS is yes; then it has seen one secret per tap.
+taps_with_manager() {
+  local honours=$1 round
+  start "$app"
+  size_of "$window" 385x835 >/dev/null
+  copied=
+  for round in 1 2 3 4 5; do
+    press_add
+    tap_row_watching || fail "tap $round with the clipboard manager running was not confirmed"
+    copied_anew() {
+      local text
+      text=$(xclip -o -selection clipboard 2>/dev/null)
+      is_phrase "$text" && [[ "$text" != "$copied" ]] && copied=$text
+    }
+    within 10 copied_anew ||
+      fail "tap $round with the clipboard manager running: the clipboard holds no new phrase"
+    offered || fail "tap $round: the clipboard offers $(xclip -o -selection clipboard -t TARGETS | tr '\n' ' ')"
+    if [[ $honours == yes ]]; then
+      seen() { [[ $(manager eval "settings('secrets seen')") == "$round" ]]; }
+      within 10 seen || fail "tap $round: the manager has seen $(manager eval "settings('secrets seen')") secrets"
+      [[ $(manager count) == 0 ]] || fail "tap $round: the manager keeps '$(manager read 0)'"
+    else
+      kept() { [[ $(manager read 0) == "$copied" ]]; }
+      within 10 kept || fail "tap $round: the clipboard manager holds '$(manager read 0)', not the phrase"
+    fi
+  done
+  if grep -v 'XDG_RUNTIME_DIR' "$work/stderr"; then
+    fail "errors were printed with the clipboard manager running"
+  fi
+  stop
+  if [[ $honours == yes ]]; then
+    gone() { [[ $(xclip -o -selection clipboard 2>/dev/null) != "$copied" ]]; }
+    within 10 gone || fail "the phrase can still be pasted once the app has quit"
+  fi
+}
+
+# As installed: CopyQ before 9.1 does not know the hint and keeps the phrase as before.
+start_manager
+if [[ $(manager eval 'typeof mimeSecret') == undefined ]]; then
+  echo "$(manager --version | head -n 1) as installed does not know the hint"
+  taps_with_manager no
 fi
-stop
+stop_manager
+
+# Where the manager does not know the hint itself, a script command makes it honour it; where it
+# does, the command only counts the secrets it was told of.
+start_manager "$(cat <<'SCRIPT'
+function seen() { settings('secrets seen', Number(settings('secrets seen') || 0) + 1) }
+var secretChanged = global.onSecretClipboardChanged
+global.onSecretClipboardChanged = function() { seen(); secretChanged() }
+var changed = global.onClipboardChanged
+global.onClipboardChanged = function() {
+  if (str(data('x-kde-passwordManagerHint')) == 'secret') seen(); else changed()
+}
+var formats = global.clipboardFormatsToSave
+global.clipboardFormatsToSave = function() { return formats().concat(['x-kde-passwordManagerHint']) }
+SCRIPT
+)"
+taps_with_manager yes
+stop_manager
 
 finish "clipboard end-to-end"

@@ -2,11 +2,11 @@
 # wayland_e2e.sh VANTRE VIRTUAL_POINTER CLIPBOARD_RIVAL SCREEN_WATCH
 # The built app on a headless wlroots compositor (sway), through Qt's Wayland platform: its
 # window is 385 x 835 at scale factors 1 and 2, a click on the add button shows a phrase, and a
-# click on the row puts it on the clipboard, read back with wl-paste. While another client keeps
-# the clipboard, a tap prints an error and shows no "Text Copied!" (seen in the compositor's own
-# copies of the screen), and the app stays usable. sway refuses to run as
-# root, so as root the compositor runs as the unprivileged user "nobody"; the app and the tools
-# connect to its socket by path.
+# click on the row puts it on the clipboard, read back with wl-paste, with password managers' hint
+# beside it. While another client keeps the clipboard, a tap prints an error and shows no "Text
+# Copied!" (seen in the compositor's own copies of the screen), and the app stays usable. sway
+# refuses to run as root, so as root the compositor runs as the unprivileged user "nobody"; the
+# app and the tools connect to its socket by path.
 set -euo pipefail
 
 app=$1
@@ -96,6 +96,13 @@ CONFIG
     }
     within 10 copied_anew || fail "at scale $scale after tap $round the clipboard holds '$phrase', not a new phrase"
     copied=$phrase
+    # Offered beside the text: password managers' hint, for clipboard managers.
+    types=" $(timeout 5 wl-paste --list-types | tr '\n' ' ')"
+    if ! [[ $types == *" text/plain "* && $types == *" x-kde-passwordManagerHint "* &&
+      $(timeout 5 wl-paste -t x-kde-passwordManagerHint) == secret &&
+      $(timeout 5 wl-paste --no-newline -t text/plain) == "$copied" ]]; then
+      fail "at scale $scale after tap $round the clipboard offers $types"
+    fi
   done
 
   if ((scale == 1)); then
