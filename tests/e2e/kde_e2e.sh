@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# kde_e2e.sh VANTRE COLOUR_WATCH CLIPBOARD_RIVAL PACKAGING
+# The built app natively on Wayland under KDE's compositor (kwin_wayland), nested in a virtual X
+# display whose pointer drives it through the compositor's own input: KWin knows the window as
+# org.vantre.Vantre, with the icon of the desktop entry in PACKAGING; its client area is 385 x 835;
+# each copy lands on the clipboard (read through KWin's data-control protocol, as KDE's clipboard
+# manager reads it) with "Text Copied!"; a copy while another client keeps the clipboard is
+# reported; nothing else is printed. KWin runs as the unprivileged user "nobody" when the tests run
+# as root.
+set -euo pipefail
+
+app=$1
+colour_watch=$2
+rival_program=$3
+packaging=$4
+# shellcheck source=../support/window-test.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
+
+compositor_home
+# The desktop entry and icon, where the compositor looks for them.
+share=$compositor_dir/share
+install -D -m 644 "$packaging/org.vantre.Vantre.desktop" "$share/applications/org.vantre.Vantre.desktop"
+install -D -m 644 "$packaging/org.vantre.Vantre.svg" "$share/icons/hicolor/scalable/apps/org.vantre.Vantre.svg"
+# Started by the compositor once it is ready: records the environment it gives its clients, and
+# stays until the compositor ends.
+cat >"$compositor_dir/started" <<'STARTED'
+#!/bin/sh
+echo "$DBUS_SESSION_BUS_ADDRESS" >"$XDG_RUNTIME_DIR/started.tmp"
+mv "$XDG_RUNTIME_DIR/started.tmp" "$XDG_RUNTIME_DIR/environment"
+exec tail --pid="$PPID" -f /dev/null
+STARTED
+chmod 755 "$compositor_dir/started"
+[[ -z "${as_compositor_user[*]}" ]] || chown -R nobody "$compositor_dir"
+
+as_compositor=("${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_dir"
+  XDG_RUNTIME_DIR="$compositor_dir" XDG_DATA_DIRS="$share:/usr/share" DISPLAY="$DISPLAY")
+# The compositor leads a process group of its own: its session bus and Xwayland end with it.
+# The installed binary carries file capabilities that these machines refuse; a copy has none.
+install -m 755 "$(command -v kwin_wayland)" "$compositor_dir/kwin_wayland"
+setsid "${as_compositor[@]}" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES='kwin_scripting=true' \
+  dbus-run-session -- "$compositor_dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 \
+  --height 1000 --socket wayland-1 --no-lockscreen --no-global-shortcuts \
+  "$compositor_dir/started" >"$work/compositor.log" 2>&1 &
+compositor=$!
+at_exit "kill -- -$compositor"
+ready() { [[ -s "$compositor_dir/environment" && -S "$compositor_dir/wayland-1" ]]; }
+within 60 ready || {
+  fail "the compositor did not start: $(tail -n 20 "$work/compositor.log")"
+  finish "KDE end-to-end"
+}
+read -r bus <"$compositor_dir/environment"
+# The clipboard's reader and rival: clients of KWin's data-control protocol, as KDE's clipboard
+# manager is.
+on_clipboard() { XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-1" "$@"; }
+# The compositor's window on the display (xdotool does not find it by its name).
+window=$(xwininfo -root -children | awk '/ "KDE Wayland Compositor/ { print $1; exit }')
+[[ -n "$window" ]] || fail "the compositor's window is not on the display"
+
+XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-1" QT_QPA_PLATFORM=wayland \
+  "$app" 2>"$work/stderr" &
+pid=$!
+
+# client_area: "X Y WIDTH HEIGHT" of the app's page in the compositor's window, as it draws it:
+# the box of the app bar's colour (its top left corner and width: the bar spans the page), and
+# the last pixel of the page's colour down its left edge.
+client_area() {
+  xwd -id "$window" -silent >"$work/shot.xwd" || return 1
+  local bar
+  bar=$(convert "$work/shot.xwd" -fill black +opaque '#2196F3' -fill white -opaque '#2196F3' \
+    -format '%@' info: 2>/dev/null)
+  [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top=${BASH_REMATCH[3]} bottom
+  bottom=$(convert "$work/shot.xwd" -crop "1x100000+$((left + 4))+0" +repage txt:- 2>/dev/null |
+    awk -F '[,:]' '/#FAFAFA/ { last = $2 } END { print last + 1 }')
+  echo "$left $top $width $((bottom - top))"
+}
+area=
+sized() {
+  area=$(client_area) && [[ $(cut -d ' ' -f 3,4 <<<"$area") == "385 835" ]]
+}
+within 20 sized || {
+  fail "the app's page is '$area' (x y width height), expected 385 x 835"
+  finish "KDE end-to-end"
+}
+read -r left top _ <<<"$area"
+# The controls in the compositor's window.
+controls 385 835
+add_x=$((left + add_x)) add_y=$((top + add_y)) disc_x=$((left + disc_x)) disc_y=$((top + disc_y))
+row_x=$((left + row_x)) row_y=$((top + row_y)) row_edge_x=$((left + row_edge_x))
+note_x=$((left + note_x)) note_y=$((top + note_y))
+
+# The window's identity as KWin has it, printed by a script it runs. A window it found no desktop
+# entry or icon for has the generic icon, QIcon(null).
+cat >"$compositor_dir/report.js" <<'REPORT'
+workspace.clientList().forEach(function (window) {
+  print("window " + window.resourceClass + " " + window.desktopFileName + " " + window.icon);
+});
+REPORT
+chmod 644 "$compositor_dir/report.js"
+kwin_call() {
+  "${as_compositor[@]}" DBUS_SESSION_BUS_ADDRESS="$bus" gdbus call --session --dest org.kde.KWin \
+    --object-path /Scripting --method "org.kde.kwin.Scripting.$1" "${@:2}" >/dev/null
+}
+kwin_call loadScript "$compositor_dir/report.js" report && kwin_call start
+reported() { grep -q 'js: window ' "$work/compositor.log"; }
+within 10 reported || fail "KWin did not report its windows"
+report=$(grep 'js: window ' "$work/compositor.log" || true)
+[[ $report == *'js: window org.vantre.Vantre org.vantre.Vantre QVariant(QIcon, QIcon("org.vantre.Vantre"'* ]] ||
+  fail "KWin reports: $report"
+
+copied=
+for round in 1 2; do
+  press_add
+  tap_row_watching || fail "tap $round showed no confirmation"
+  copied_anew() {
+    phrase=$(on_clipboard timeout 5 wl-paste --no-newline 2>/dev/null || true)
+    is_phrase "$phrase" && [[ "$phrase" != "$copied" ]]
+  }
+  within 10 copied_anew || fail "after tap $round the clipboard holds '$phrase', not a new phrase"
+  copied=$phrase
+done
+
+refusal="The clipboard did not take the text: the compositor cancelled the offer."
+on_clipboard "$rival_program" >"$work/rival" &
+rival=$!
+at_exit "kill $rival 2>/dev/null"
+within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
+copies_against tap_row_watching "the rival" "$refusal"
+kill "$rival"
+wait "$rival" 2>/dev/null || true
+tap_row_watching || fail "no confirmation for a tap once the rival had gone"
+
+kill -0 "$pid" || fail "the app is no longer running"
+printed=$(grep -vxF "$refusal" "$work/stderr" || true)
+[[ -z "$printed" ]] || fail "the app printed: $printed"
+stop
+finish "KDE end-to-end"
