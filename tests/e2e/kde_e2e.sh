@@ -34,9 +34,9 @@ chmod 755 "$compositor_dir/started"
 
 as_compositor=("${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_dir"
   XDG_RUNTIME_DIR="$compositor_dir" XDG_DATA_DIRS="$share:/usr/share" DISPLAY="$DISPLAY")
-# The compositor leads a process group of its own: its session bus and Xwayland end with it.
 # The installed binary carries file capabilities that these machines refuse; a copy has none.
 install -m 755 "$(command -v kwin_wayland)" "$compositor_dir/kwin_wayland"
+# KWin leads a process group of its own, which its session bus and started program end with.
 setsid "${as_compositor[@]}" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES='kwin_scripting=true' \
   dbus-run-session -- "$compositor_dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 \
   --height 1000 --socket wayland-1 --no-lockscreen --no-global-shortcuts \
@@ -49,15 +49,17 @@ within 60 ready || {
   finish "KDE end-to-end"
 }
 read -r bus <"$compositor_dir/environment"
-# The clipboard's reader and rival: clients of KWin's data-control protocol, as KDE's clipboard
-# manager is.
-on_clipboard() { XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-1" "$@"; }
+# The app, and the clipboard's reader and rival (clients of KWin's data-control protocol, as KDE's
+# clipboard manager is), connect to KWin's socket by path.
+on_kwin=(env XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-1")
 # The compositor's window on the display (xdotool does not find it by its name).
 window=$(xwininfo -root -children | awk '/ "KDE Wayland Compositor/ { print $1; exit }')
-[[ -n "$window" ]] || fail "the compositor's window is not on the display"
+[[ -n "$window" ]] || {
+  fail "KWin's window is not on the display"
+  finish "KDE end-to-end"
+}
 
-XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-1" QT_QPA_PLATFORM=wayland \
-  "$app" 2>"$work/stderr" &
+"${on_kwin[@]}" QT_QPA_PLATFORM=wayland "$app" 2>"$work/stderr" &
 pid=$!
 
 # client_area: "X Y WIDTH HEIGHT" of the app's page in the compositor's window, as it draws it:
@@ -113,7 +115,7 @@ for round in 1 2; do
   press_add
   tap_row_watching || fail "tap $round showed no confirmation"
   copied_anew() {
-    phrase=$(on_clipboard timeout 5 wl-paste --no-newline 2>/dev/null || true)
+    phrase=$("${on_kwin[@]}" timeout 5 wl-paste --no-newline 2>/dev/null || true)
     is_phrase "$phrase" && [[ "$phrase" != "$copied" ]]
   }
   within 10 copied_anew || fail "after tap $round the clipboard holds '$phrase', not a new phrase"
@@ -121,14 +123,16 @@ for round in 1 2; do
 done
 
 refusal="The clipboard did not take the text: the compositor cancelled the offer."
-on_clipboard "$rival_program" >"$work/rival" &
+"${on_kwin[@]}" "$rival_program" >"$work/rival" &
 rival=$!
 at_exit "kill $rival 2>/dev/null"
 within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
 copies_against tap_row_watching "the rival" "$refusal"
 kill "$rival"
 wait "$rival" 2>/dev/null || true
-tap_row_watching || fail "no confirmation for a tap once the rival had gone"
+before=$(grep -cxF "$refusal" "$work/stderr" || true)
+tap_row_watching ||
+  fail "no confirmation for a tap once the rival had gone ($(($(grep -cxF "$refusal" "$work/stderr" || true) - before)) refusal(s) printed)"
 
 kill -0 "$pid" || fail "the app is no longer running"
 printed=$(grep -vxF "$refusal" "$work/stderr" || true)
