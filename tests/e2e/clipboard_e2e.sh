@@ -103,7 +103,9 @@ taps_with_manager() {
   fi
 }
 
-# As installed: CopyQ before 9.1 does not know the hint and keeps the phrase as before.
+# As installed, where CopyQ has no callbacks for secrets (Debian 12's 6.4, which does not know the
+# hint): it keeps the phrase as before. (8.0 and 9.0 honour the hint before those callbacks came;
+# no Debian release has them.)
 start_manager
 if [[ $(manager eval 'typeof mimeSecret') == undefined ]]; then
   echo "$(manager --version | head -n 1) as installed does not know the hint"
