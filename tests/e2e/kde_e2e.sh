@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# kde_e2e.sh VANTRE COLOUR_WATCH CLIPBOARD_RIVAL PACKAGING
+# kde_e2e.sh VANTRE COLOUR_WATCH CLIPBOARD_RIVAL PACKAGING BITMAP_ICON
 # The built app natively on Wayland under KDE's compositor (kwin_wayland), nested in a virtual X
 # display whose pointer drives it through the compositor's own input: KWin knows the window as
-# org.vantre.Vantre, with the icon of the desktop entry in PACKAGING; its client area is 385 x 835;
+# org.vantre.Vantre, with the icon of the desktop entry in PACKAGING (the SVG there, or the
+# package's BITMAP_ICON where KWin cannot draw SVG); its client area is 385 x 835;
 # each copy lands on the clipboard (read through KWin's data-control protocol, as KDE's clipboard
 # manager reads it) with "Text Copied!"; a copy while another client keeps the clipboard is
 # reported; nothing else is printed. KWin runs as the unprivileged user "nobody" when the tests run
@@ -13,6 +14,7 @@ app=$1
 colour_watch=$2
 rival_program=$3
 packaging=$4
+bitmap_icon=$5
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
@@ -21,6 +23,7 @@ compositor_home
 share=$compositor_dir/share
 install -D -m 644 "$packaging/org.vantre.Vantre.desktop" "$share/applications/org.vantre.Vantre.desktop"
 install -D -m 644 "$packaging/org.vantre.Vantre.svg" "$share/icons/hicolor/scalable/apps/org.vantre.Vantre.svg"
+install -D -m 644 "$bitmap_icon" "$share/icons/hicolor/128x128/apps/org.vantre.Vantre.png"
 # Started by the compositor once it is ready: records the environment it gives its clients, and
 # stays until the compositor ends.
 cat >"$compositor_dir/started" <<'STARTED'
@@ -63,17 +66,23 @@ window=$(xwininfo -root -children | awk '/ "KDE Wayland Compositor/ { print $1; 
 pid=$!
 
 # client_area: "X Y WIDTH HEIGHT" of the app's page in the compositor's window, as it draws it:
-# the box of the app bar's colour (its top left corner and width: the bar spans the page), and
-# the last pixel of the page's colour down its left edge.
+# the app bar's colour, whose box gives the page's left edge and width (the bar spans the page;
+# the icon in the title bar above lies within it), the top of that colour down the middle, and the
+# last pixel of the page's colour down its left edge.
 client_area() {
   xwd -id "$window" -silent >"$work/shot.xwd" || return 1
   local bar
   bar=$(convert "$work/shot.xwd" -fill black +opaque '#2196F3' -fill white -opaque '#2196F3' \
     -format '%@' info: 2>/dev/null)
-  [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || return 1
-  local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top=${BASH_REMATCH[3]} bottom
-  bottom=$(convert "$work/shot.xwd" -crop "1x100000+$((left + 4))+0" +repage txt:- 2>/dev/null |
-    awk -F '[,:]' '/#FAFAFA/ { last = $2 } END { print last + 1 }')
+  [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 1
+  local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top bottom
+  column() {
+    convert "$work/shot.xwd" -crop "1x100000+$1+0" +repage txt:- 2>/dev/null |
+      awk -F '[,:]' -v colour="$2" '$0 ~ colour { if (first == "") first = $2; last = $2 }
+        END { print first, last + 1 }'
+  }
+  read -r top _ < <(column "$((left + width / 2))" '#2196F3')
+  read -r _ bottom < <(column "$((left + 4))" '#FAFAFA')
   echo "$left $top $width $((bottom - top))"
 }
 area=
@@ -94,7 +103,8 @@ note_x=$((left + note_x)) note_y=$((top + note_y))
 # The window's identity as KWin has it, printed by a script it runs. A window it found no desktop
 # entry or icon for has the generic icon, QIcon(null).
 cat >"$compositor_dir/report.js" <<'REPORT'
-workspace.clientList().forEach(function (window) {
+// KWin 6 lists them with windowList(), KWin 5 with clientList().
+(workspace.windowList ? workspace.windowList() : workspace.clientList()).forEach(function (window) {
   print("window " + window.resourceClass + " " + window.desktopFileName + " " + window.icon);
 });
 REPORT

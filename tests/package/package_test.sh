@@ -17,7 +17,7 @@ dpkg -x "$package" "$root"
 
 id=org.vantre.Vantre
 for file in usr/bin/vantre "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
-  "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+  "usr/share/icons/hicolor/scalable/apps/$id.svg" "usr/share/icons/hicolor/128x128/apps/$id.png"; do
   [[ -e "$root/$file" ]] || fail "the package does not install /$file"
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
