@@ -9,11 +9,11 @@
 namespace vantre {
 namespace {
 
-// Why `clipboard` does not hold `written`, the data just given to it for `text`, in what this
-// platform lets the program observe; nothing when it does hold it.
-const char* refusal(const QClipboard& clipboard, const QMimeData* written, const QString& text)
+// Why `clipboard` does not hold `written`, the data just given to it for `text`, in what
+// `platform` lets the program observe; nothing when it does hold it.
+const char* refusal(const QString& platform, const QClipboard& clipboard, const QMimeData* written,
+                    const QString& text)
 {
-    const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) {
         // Qt hands back what it was given only while the X server names this client the owner.
         // ownsClipboard() is no use there: Qt records a write as owned even when the server
@@ -51,7 +51,7 @@ void setClipboardText(const QString& text)
 
     // Checked at once: the later the check, the likelier a clipboard manager that takes the
     // selection over once it has read it makes a good write look refused.
-    if (const char* reason = refusal(*clipboard, data, text)) {
+    if (const char* reason = refusal(platform, *clipboard, data, text)) {
         throw ClipboardError(std::string("The clipboard did not take the text: ") + reason + '.');
     }
 }

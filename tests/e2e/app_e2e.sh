@@ -2,11 +2,11 @@
 # app_e2e.sh VANTRE COLOUR_WATCH FAILING_GETRANDOM TESTED_FIRST_FRAME
 # Starts the built app on the current X display and drives its real window: the start-up size
 # at scale factors 1 and 2; the window's class (as the desktop entry names it), icon and title;
-# the light page and the app bar as the renderer test drew them (TESTED_FIRST_FRAME); a tap on the blank row that copies the empty text; a
-# real click on the add button that fills the phrase row, and taps that copy it. Then with the
-# program's random source failing (FAILING_GETRANDOM preloaded), from the start or after the
-# first phrase: each press prints the failure once, the row keeps what it showed, a tap copies
-# that, and the app stays usable.
+# the light page and the app bar as the renderer test drew them (TESTED_FIRST_FRAME); a tap on
+# the blank row that copies the empty text; a real click on the add button that fills the phrase
+# row, and taps that copy it. Then with the program's random source failing (FAILING_GETRANDOM
+# preloaded), from the start or after the first phrase: each press prints the failure once, the
+# row keeps what it showed, a tap copies that, and the app stays usable.
 set -euo pipefail
 
 app=$1

@@ -39,13 +39,14 @@ as_compositor=("${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_
   XDG_RUNTIME_DIR="$compositor_dir" XDG_DATA_DIRS="$share:/usr/share" DISPLAY="$DISPLAY")
 # The installed binary carries file capabilities that these machines refuse; a copy has none.
 install -m 755 "$(command -v kwin_wayland)" "$compositor_dir/kwin_wayland"
-# KWin leads a process group of its own, which its session bus and started program end with.
+# KWin leads a process group of its own, which its session bus and started program end with
+# (see compositor_home).
 setsid "${as_compositor[@]}" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES='kwin_scripting=true' \
   dbus-run-session -- "$compositor_dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 \
   --height 1000 --socket wayland-1 --no-lockscreen --no-global-shortcuts \
   "$compositor_dir/started" >"$work/compositor.log" 2>&1 &
+# shellcheck disable=SC2034 # stopped at exit, with its group, by compositor_home
 compositor=$!
-at_exit "kill -- -$compositor"
 ready() { [[ -s "$compositor_dir/environment" && -S "$compositor_dir/wayland-1" ]]; }
 within 60 ready || {
   fail "the compositor did not start: $(tail -n 20 "$work/compositor.log")"
@@ -95,10 +96,7 @@ within 20 sized || {
 }
 read -r left top _ <<<"$area"
 # The controls in the compositor's window.
-controls 385 835
-add_x=$((left + add_x)) add_y=$((top + add_y)) disc_x=$((left + disc_x)) disc_y=$((top + disc_y))
-row_x=$((left + row_x)) row_y=$((top + row_y)) row_edge_x=$((left + row_edge_x))
-note_x=$((left + note_x)) note_y=$((top + note_y))
+controls 385 835 1 "$left" "$top"
 
 # The window's identity as KWin has it, printed by a script it runs. A window it found no desktop
 # entry or icon for has the generic icon, QIcon(null).

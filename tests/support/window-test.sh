@@ -77,7 +77,7 @@ stop() {
 
 # compositor_home: what a Wayland compositor, which refuses to run as root, needs: a runtime folder
 # of its own (compositor_dir), removed at exit together with the compositor then running
-# (compositor), and the command prefix that runs it as the unprivileged user "nobody" when the
+# (compositor; with its process group, if it leads one), and the command prefix that runs it as the unprivileged user "nobody" when the
 # tests run as root (as_compositor_user).
 compositor_home() {
   as_compositor_user=()
@@ -90,31 +90,32 @@ compositor_home() {
     chown nobody "$compositor_dir"
   fi
   # shellcheck disable=SC2016 # expanded at exit: the compositor running then, if any
-  at_exit '[[ -z "$compositor" ]] || { kill "$compositor"; wait "$compositor"; }; rm -rf "$compositor_dir"'
+  at_exit '[[ -z "$compositor" ]] || { kill -- "-$compositor" 2>/dev/null || kill "$compositor"; wait "$compositor"; }; rm -rf "$compositor_dir"'
 }
 
 # scaled VALUE [SCALE]: VALUE logical pixels in pixels of SCALE (1 unless given), rounded.
 scaled() { awk -v v="$1" -v s="${2:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
-# controls WIDTH HEIGHT [SCALE]: where the app's controls are in a window of that size, in its
-# units (SCALE: a logical pixel's size in them, 1 unless given): the add button (add_x, add_y),
+# controls WIDTH HEIGHT [SCALE [LEFT TOP]]: where the app's controls are in a page of that size
+# whose top left corner is at LEFT TOP (0 0 unless given), in its units (SCALE: a logical pixel's
+# size in them, 1 unless given): the add button (add_x, add_y),
 # 56 wide and 16 from the bottom right corner, and a point of its disc clear of the icon (disc_x,
 # disc_y); the phrase row (row_x, row_y), just below the middle of the page under its 56-high app
 # bar, and a point of its edge clear of its text (row_edge_x, row_y); and a point of the
 # confirmation (note_x, note_y), in the bottom left corner.
 controls() {
-  local width=$1 height=$2 scale=${3:-1}
+  local width=$1 height=$2 scale=${3:-1} left=${4:-0} top=${5:-0}
   local bar
   bar=$(scaled 56 "$scale")
-  add_x=$((width - $(scaled 44 "$scale")))
-  add_y=$((height - $(scaled 44 "$scale")))
+  add_x=$((left + width - $(scaled 44 "$scale")))
+  add_y=$((top + height - $(scaled 44 "$scale")))
   disc_x=$((add_x + $(scaled 16 "$scale")))
   disc_y=$add_y
-  row_x=$((width / 2))
-  row_y=$((bar + (height - bar) / 2 + $(scaled 12 "$scale")))
-  row_edge_x=$(scaled 4 "$scale")
-  note_x=$(scaled 20 "$scale")
-  note_y=$((height - $(scaled 8 "$scale")))
+  row_x=$((left + width / 2))
+  row_y=$((top + bar + (height - bar) / 2 + $(scaled 12 "$scale")))
+  row_edge_x=$((left + $(scaled 4 "$scale")))
+  note_x=$((left + $(scaled 20 "$scale")))
+  note_y=$((top + height - $(scaled 8 "$scale")))
 }
 controls 385 835
 
