@@ -143,9 +143,19 @@ size_of() {
 tap_row_watching() {
   "${colour_watch:?}" "$window" "$note_x" "$note_y" '!323232' 2000 >/dev/null ||
     fail "a confirmation did not go"
+  point_at "$row_x" "$row_y" "$row_edge_x" "$row_y" FAFAFA || fail "the phrase row shows no hover"
   watching "$colour_watch" "$window" "$note_x" "$note_y" 323232 1500
-  xdotool mousemove --window "$window" "$row_x" "$row_y" click 1
+  xdotool click 1
   wait "$watcher"
+}
+
+# point_at X Y PROBE_X PROBE_Y PLAIN: moves the pointer to X Y and succeeds once the pixel at
+# PROBE_X PROBE_Y is no longer PLAIN, the control there showing the pointer over it: a click
+# then lands where the app knows the pointer is (a nested compositor can hold a move back and
+# deliver the click after it where the pointer was before). Needs `colour_watch`.
+point_at() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  "$colour_watch" "$window" "$3" "$4" "!$5" 5000 >/dev/null
 }
 
 # watching WATCHER ARG...: starts a pixel watcher (colour_watch or screen_watch) in the background
@@ -170,10 +180,11 @@ off_controls() {
     fail "the add button is not plain in its corner 5 s after the last confirmation"
 }
 
-# press_add: clicks the add button once it is plain in its corner.
+# press_add: clicks the add button once it is plain in its corner and shows the pointer over it.
 press_add() {
   off_controls
-  xdotool mousemove --window "$window" "$add_x" "$add_y" click 1
+  point_at "$add_x" "$add_y" "$disc_x" "$disc_y" 2196F3 || fail "the add button shows no hover"
+  xdotool click 1
 }
 
 # copies_against TAP RIVAL REFUSAL: taps by the command TAP (which succeeds when the confirmation

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# gnome_e2e.sh VANTRE COLOUR_WATCH FOCUS_THIEF
+# The built app natively on Wayland under GNOME's compositor (mutter), nested in a virtual X
+# display whose pointer drives it through mutter's own input: mutter is told the app id
+# org.vantre.Vantre (its protocol log shows it); the page is 385 x 835 inside the title bar Qt
+# draws itself, mutter drawing none; each copy lands on the clipboard (read by an X client of
+# mutter's Xwayland, as X programs on GNOME read it) with "Text Copied!"; a copy made while
+# another window has taken the keyboard focus, which mutter refuses, is reported; nothing else is
+# printed. mutter runs as the unprivileged user "nobody" when the tests run as root.
+set -euo pipefail
+
+app=$1
+colour_watch=$2
+thief_program=$3
+# shellcheck source=../support/window-test.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
+
+compositor_home
+# Started by mutter once it is ready: records where its X server is, and stays until mutter ends.
+cat >"$compositor_dir/started" <<'STARTED'
+#!/bin/sh
+printf '%s\n' "$DISPLAY" "$XAUTHORITY" >"$XDG_RUNTIME_DIR/started.tmp"
+mv "$XDG_RUNTIME_DIR/started.tmp" "$XDG_RUNTIME_DIR/environment"
+exec tail --pid="$PPID" -f /dev/null
+STARTED
+chmod 755 "$compositor_dir/started"
+[[ -z "${as_compositor_user[*]}" ]] || chown -R nobody "$compositor_dir"
+
+# mutter leads a process group of its own, which its session bus, Xwayland and started program
+# end with (see compositor_home). Its protocol log is how it tells what the app asked of it.
+setsid "${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_dir" \
+  XDG_RUNTIME_DIR="$compositor_dir" DISPLAY="$DISPLAY" MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1000 \
+  WAYLAND_DEBUG=server dbus-run-session -- mutter --nested --wayland --wayland-display wayland-1 \
+  -- "$compositor_dir/started" >"$work/compositor.log" 2>&1 &
+# shellcheck disable=SC2034 # stopped at exit, with its group, by compositor_home
+compositor=$!
+ready() { [[ -s "$compositor_dir/environment" && -S "$compositor_dir/wayland-1" ]]; }
+within 60 ready || {
+  fail "mutter did not start: $(grep -v '^\[' "$work/compositor.log" | tail -n 20)"
+  finish "GNOME end-to-end"
+}
+{ read -r xwayland; read -r xauthority; } <"$compositor_dir/environment"
+# X clients of mutter's Xwayland, as its user.
+on_xwayland=("${as_compositor_user[@]}" env DISPLAY="$xwayland" XAUTHORITY="$xauthority")
+# mutter's window on the display (xdotool does not find it by its name).
+window=$(xwininfo -root -children | awk '/ "mutter/ { print $1; exit }')
+[[ -n "$window" ]] || {
+  fail "mutter's window is not on the display"
+  finish "GNOME end-to-end"
+}
+
+# As a GNOME session starts it: with a session bus, and the desktop named (Qt 6.8 and newer then
+# draw GNOME's title bar, and read the desktop's settings over the bus).
+{ read -r bus; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+at_exit "kill $bus_pid"
+env XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-1" QT_QPA_PLATFORM=wayland \
+  XDG_CURRENT_DESKTOP=GNOME DBUS_SESSION_BUS_ADDRESS="$bus" "$app" 2>"$work/stderr" &
+pid=$!
+
+# client_area: "X Y WIDTH HEIGHT" of the app's page in mutter's window, as it draws it: the app
+# bar's colour, whose box gives the page's left edge and width (the bar spans the page), the top
+# of that colour down the middle, and the last pixel of the page's colour down its left edge.
+client_area() {
+  xwd -id "$window" -silent >"$work/shot.xwd" || return 1
+  local bar
+  bar=$(convert "$work/shot.xwd" -fill black +opaque '#2196F3' -fill white -opaque '#2196F3' \
+    -format '%@' info: 2>/dev/null)
+  [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 1
+  local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top bottom
+  column() {
+    convert "$work/shot.xwd" -crop "1x100000+$1+0" +repage txt:- 2>/dev/null |
+      awk -F '[,:]' -v colour="$2" '$0 ~ colour { if (first == "") first = $2; last = $2 }
+        END { print first, last + 1 }'
+  }
+  read -r top _ < <(column "$((left + width / 2))" '#2196F3')
+  read -r _ bottom < <(column "$((left + 4))" '#FAFAFA')
+  echo "$left $top $width $((bottom - top))"
+}
+area=
+sized() {
+  area=$(client_area) && [[ $(cut -d ' ' -f 3,4 <<<"$area") == "385 835" ]]
+}
+within 20 sized || {
+  fail "the app's page is '$area' (x y width height), expected 385 x 835"
+  finish "GNOME end-to-end"
+}
+read -r left top _ <<<"$area"
+# The controls in mutter's window.
+controls 385 835 1 "$left" "$top"
+# Nested mutter passes the pointer's moves on only once a button has been pressed in its window
+# (mutter 43 and 48 alike): a click on its empty desktop, right of the app, starts them.
+xdotool mousemove --window "$window" $((left + 385 + 200)) "$top" click 1
+
+# What mutter was told the window is: GNOME finds the desktop entry by this name.
+# (libwayland writes an object's number after "@", or "#" from 1.23.)
+app_ids=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_app_id("[^"]*")' "$work/compositor.log" | sort -u || true)
+[[ $app_ids =~ ^xdg_toplevel[@#][0-9]+\.set_app_id\(\"org\.vantre\.Vantre\"\)$ ]] ||
+  fail "mutter was told the app id(s): ${app_ids:-none}"
+
+copied=
+for round in 1 2; do
+  press_add
+  tap_row_watching || fail "tap $round showed no confirmation"
+  copied_anew() {
+    phrase=$("${on_xwayland[@]}" timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    is_phrase "$phrase" && [[ "$phrase" != "$copied" ]]
+  }
+  within 10 copied_anew || fail "after tap $round the clipboard holds '$phrase', not a new phrase"
+  copied=$phrase
+done
+
+# mutter lets only the client with the keyboard focus set the clipboard, and cancels the offer
+# of any other: a window that takes the focus back the moment a click gives it to the app makes
+# a copy that comes after it refused.
+refusal="The clipboard did not take the text: the compositor cancelled the offer."
+"${on_xwayland[@]}" "$thief_program" >"$work/thief" &
+thief=$!
+at_exit "kill $thief 2>/dev/null"
+within 10 grep -qx ready "$work/thief" || fail "the focus thief did not take the focus"
+copies_against tap_row_watching "the focus thief" "$refusal"
+kill "$thief"
+wait "$thief" 2>/dev/null || true
+before=$(grep -cxF "$refusal" "$work/stderr" || true)
+tap_row_watching ||
+  fail "no confirmation for a tap once the focus thief had gone ($(($(grep -cxF "$refusal" "$work/stderr" || true) - before)) refusal(s) printed)"
+
+kill -0 "$pid" || fail "the app is no longer running"
+printed=$(grep -vxF "$refusal" "$work/stderr" || true)
+[[ -z "$printed" ]] || fail "the app printed: $printed"
+stop
+finish "GNOME end-to-end"
