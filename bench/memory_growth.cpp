@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory before and after many phrases drawn through the home page's state, and many
 // copies through the copy action to the system clipboard. Needs a display for the clipboard.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to make one phrase on the system random source, next to the floor (reading the same
 // random bytes and nothing else) and a naive baseline (std::random_device through
 // std::uniform_int_distribution for every draw). Prints the ratios after the table.

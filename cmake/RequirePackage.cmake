@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vantre_require_package(<name> <find_package arguments>... DEBIAN <package>...)
 # vantre_require_package(<name> PKG_CONFIG <module>... DEBIAN <package>...)
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vantre_generate_word_list(<output.cpp> LIST <words.txt> DIGEST <words.txt.sha256>)
 #
 # Compiles the word list into a C++ table so that the program never reads it at

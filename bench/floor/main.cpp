@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Material window and nothing else: the floor that Vantre's start-up is measured against.
 
 #include <QGuiApplication>

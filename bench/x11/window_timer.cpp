@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_timer [--presses N X Y ROW_TOP ROW_BOTTOM [--tap X Y]] PROGRAM [ARG...]
 // Launches PROGRAM on the current X display and times it the way a person sees it, whatever
 // toolkit drew it: when its first top-level window is mapped, and when that window first shows

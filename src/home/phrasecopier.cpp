@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/phrasecopier.h"
 
 #include "home/clipboard.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # app_e2e.sh VANTRE COLOUR_WATCH FAILING_GETRANDOM TESTED_FIRST_FRAME
 # Starts the built app on the current X display and drives its real window: the start-up size
 # at scale factors 1 and 2; the window's class (as the desktop entry names it), icon and title;

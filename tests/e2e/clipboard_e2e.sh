@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # clipboard_e2e.sh VANTRE CLIPBOARD_RIVAL COLOUR_WATCH
 # The copy confirmation against what the X clipboard really holds: while another client keeps
 # the selection a tap prints an error and shows no "Text Copied!", and the app stays usable;

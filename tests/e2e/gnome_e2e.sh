@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # gnome_e2e.sh VANTRE COLOUR_WATCH FOCUS_THIEF
 # The built app natively on Wayland under GNOME's compositor (mutter), nested in a virtual X
 # display whose pointer drives it through mutter's own input: mutter is told the app id

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kde_e2e.sh VANTRE COLOUR_WATCH CLIPBOARD_RIVAL PACKAGING BITMAP_ICON
 # The built app natively on Wayland under KDE's compositor (kwin_wayland), nested in a virtual X
 # display whose pointer drives it through the compositor's own input: KWin knows the window as

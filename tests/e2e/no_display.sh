@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # no_display.sh VANTRE
 # Without a display the app says so in one line and exits with status 1: no abort, no core.
 set -uo pipefail

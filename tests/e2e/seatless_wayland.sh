@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # seatless_wayland.sh VANTRE
 # The app on a Wayland compositor with no input seat at all (weston's headless backend, as kiosk,
 # remote and test set-ups have): it shows its window, draws its first frame, prints nothing and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # small_screen_e2e.sh VANTRE
 # The window as a window manager and the screen leave it. On screens too small for the
 # 385 x 835 window with a window manager's frame, the window takes the largest size that fits:

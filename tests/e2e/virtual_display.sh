@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # virtual_display.sh
 # The virtual display the window tests run on keeps every client that connects: three loops of
 # short-lived clients side by side, so that now and then none is connected. An X server that

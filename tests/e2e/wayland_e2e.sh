@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # wayland_e2e.sh VANTRE VIRTUAL_POINTER CLIPBOARD_RIVAL SCREEN_WATCH
 # The built app on a headless wlroots compositor (sway), through Qt's Wayland platform: its
 # window is 385 x 835 at scale factors 1 and 2, a click on the add button shows a phrase, and a

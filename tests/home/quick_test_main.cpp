@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the QML tests of the home screen in the Material style, in US English, with the
 // application's QML modules linked in.
 

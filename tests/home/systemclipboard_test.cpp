@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system clipboard as the copy action uses it, on whatever platform the test runs on: a
 // write the platform took returns with the text in place, and one that another writer kept
 // throws.

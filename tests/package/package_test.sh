@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# package_test.sh BUILD_DIR
-# Builds the Debian package of BUILD_DIR, unpacks it into a scratch root, validates the desktop
-# entry and the AppStream file it installs, and starts the unpacked program on the current X
-# display. Its dependencies must be what that program loads: every QML module package it reads
-# is declared, and every declared package is one it reads or links.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# package_test.sh BUILD_DIR HARDENED
+# Builds the Debian package of BUILD_DIR, checks it with lintian (no error or warning), unpacks
+# it into a scratch root, validates the desktop entry and the AppStream file it installs, checks
+# the program's hardening with hardening-check when the build is HARDENED (ON), and starts the
+# unpacked program on the current X display. Its dependencies must be what that program loads:
+# every QML module package it reads is declared, and every declared package is one it reads or
+# links.
 set -euo pipefail
 
 build=$1
+hardened=$2
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
@@ -14,6 +18,10 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 package=$(echo "$work"/package/*.deb)
 root=$work/root
 dpkg -x "$package" "$root"
+
+# lintian prints a note on standard error when it runs as root, as the tests may.
+lintian --fail-on error,warning "$package" 2>/dev/null >"$work/lintian" ||
+  fail "lintian: $(cat "$work/lintian")"
 
 id=org.vantre.Vantre
 for file in usr/bin/vantre "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
@@ -23,6 +31,20 @@ done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
   fail "appstreamcli validate"
+
+if [[ $hardened == ON ]]; then
+  # A program carries the control-flow protection mark only if every object it links does,
+  # the C library's start files included; Debian 12's have none. There the code itself must
+  # still be built for it: its functions begin with the branch target instruction.
+  checks=()
+  if ! readelf -n "$(g++ -print-file-name=crti.o)" | grep -q 'x86 feature: IBT, SHSTK'; then
+    checks+=(--nocfprotection)
+    (($(objdump -d "$root/usr/bin/vantre" | grep -c endbr64) > 0)) ||
+      fail "the program's code is not built for control-flow protection"
+  fi
+  hardening-check "${checks[@]}" "$root/usr/bin/vantre" >"$work/hardening" ||
+    fail "hardening-check: $(cat "$work/hardening")"
+fi
 
 # The unpacked copy runs: its window comes up at the start-up size.
 start "$root/usr/bin/vantre" QML_IMPORT_TRACE=1

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake "-DPRINTER=[<emulator>;]<print_word_list>" -DEXPECTED=<sha256> -P check_word_list_digest.cmake
 # The digest is taken of the bytes the printer writes, exactly: a carriage return, or anything
 # else added on the way, changes it.

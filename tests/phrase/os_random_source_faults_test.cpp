@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operating system's source under the faults the kernel can hand it: the test binary is
 // linked with getrandom() wrapped, so every call the source makes follows a script.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the compiled word list one word per line, each ended by a line feed alone.
 
 #include "phrase/wordlist.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Statistical checks of phrases drawn from the real operating-system source. Every threshold is
 // chosen so that a correct build fails less than once in a million runs; each says its own rate.
 

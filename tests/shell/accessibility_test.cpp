@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology meets in the running window: the roles, names and descriptions of
 // the home screen's controls as Qt's accessibility layer reports them, their press actions, and
 // the announcement of the copy confirmation.

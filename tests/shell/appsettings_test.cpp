@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application-wide settings hold whatever language the system is set to: the test runs
 // under a German locale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app looks the same whichever scene graph renderer draws it, and on every Qt it is built
 // with. The test renders states of the real window (the first frame, a phrase shown, the pointer
 // over the phrase, the phrase just tapped with the pointer still on it, the confirmation showing,

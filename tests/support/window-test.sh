@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the end-to-end tests, most of which drive a program's real window: a scratch
 # folder, a started program that is stopped whatever happens, a count of failures and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a program (LD_PRELOAD), makes the program's own getrandom() calls fail with an
 // input/output error, as a broken random source would: all of them, or all but the first N when
 // FAILING_GETRANDOM_AFTER=N. Calls from the libraries it loads (Qt seeds its hashes from it) reach

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wayland_clipboard_rival (clipboard_rival.cpp)
 // A Wayland client that keeps the clipboard: it takes the selection of a wlroots compositor's
 // seat, offering the text "rival", and takes it back the moment another client takes it. Prints

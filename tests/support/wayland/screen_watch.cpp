@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screen_watch X Y [!]RRGGBB MILLISECONDS
 // The Wayland counterpart of colour_watch: samples one pixel of a wlroots compositor's first
 // output, at (X, Y) in its logical pixels, every two milliseconds, and exits 0 as soon as it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // virtual_pointer
 // Gives a wlroots compositor's seat a pointer and drives it from commands on standard input, one
 // a line: "X Y" moves it to (X, Y) in the layout of the first output, "click" presses and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clipboard_rival: a hostile clipboard owner. It takes the CLIPBOARD selection every
 // millisecond with the server's current time, so that a client whose request carries an older
 // timestamp is refused, takes it back the moment another client's write is accepted, and answers

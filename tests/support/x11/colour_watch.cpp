@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // colour_watch WINDOW X Y [!]RRGGBB MILLISECONDS
 // Samples one pixel of an X window every two milliseconds and exits 0 as soon as it shows the
 // colour given (within 8 levels per channel), or with "!" as soon as it shows another; 1 if that

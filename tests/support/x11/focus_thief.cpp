@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // focus_thief: a hostile window that keeps the keyboard focus. It maps a small window at the
 // right of the screen, gives itself the input focus, and takes it back the moment it loses it,
 // so that a compositor which lets only the focused client set the clipboard refuses a write
