@@ -58,36 +58,7 @@ env XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-1" QT_QPA_P
   XDG_CURRENT_DESKTOP=GNOME DBUS_SESSION_BUS_ADDRESS="$bus" "$app" 2>"$work/stderr" &
 pid=$!
 
-# client_area: "X Y WIDTH HEIGHT" of the app's page in mutter's window, as it draws it: the app
-# bar's colour, whose box gives the page's left edge and width (the bar spans the page), the top
-# of that colour down the middle, and the last pixel of the page's colour down its left edge.
-client_area() {
-  xwd -id "$window" -silent >"$work/shot.xwd" || return 1
-  local bar
-  bar=$(convert "$work/shot.xwd" -fill black +opaque '#2196F3' -fill white -opaque '#2196F3' \
-    -format '%@' info: 2>/dev/null)
-  [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 1
-  local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top bottom
-  column() {
-    convert "$work/shot.xwd" -crop "1x100000+$1+0" +repage txt:- 2>/dev/null |
-      awk -F '[,:]' -v colour="$2" '$0 ~ colour { if (first == "") first = $2; last = $2 }
-        END { print first, last + 1 }'
-  }
-  read -r top _ < <(column "$((left + width / 2))" '#2196F3')
-  read -r _ bottom < <(column "$((left + 4))" '#FAFAFA')
-  echo "$left $top $width $((bottom - top))"
-}
-area=
-sized() {
-  area=$(client_area) && [[ $(cut -d ' ' -f 3,4 <<<"$area") == "385 835" ]]
-}
-within 20 sized || {
-  fail "the app's page is '$area' (x y width height), expected 385 x 835"
-  finish "GNOME end-to-end"
-}
-read -r left top _ <<<"$area"
-# The controls in mutter's window.
-controls 385 835 1 "$left" "$top"
+find_page "GNOME end-to-end"
 # Nested mutter passes the pointer's moves on only once a button has been pressed in its window
 # (mutter 43 and 48 alike): a click on its empty desktop, right of the app, starts them.
 xdotool mousemove --window "$window" $((left + 385 + 200)) "$top" click 1

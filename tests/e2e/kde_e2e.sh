@@ -67,37 +67,7 @@ window=$(xwininfo -root -children | awk '/ "KDE Wayland Compositor/ { print $1; 
 "${on_kwin[@]}" QT_QPA_PLATFORM=wayland "$app" 2>"$work/stderr" &
 pid=$!
 
-# client_area: "X Y WIDTH HEIGHT" of the app's page in the compositor's window, as it draws it:
-# the app bar's colour, whose box gives the page's left edge and width (the bar spans the page;
-# the icon in the title bar above lies within it), the top of that colour down the middle, and the
-# last pixel of the page's colour down its left edge.
-client_area() {
-  xwd -id "$window" -silent >"$work/shot.xwd" || return 1
-  local bar
-  bar=$(convert "$work/shot.xwd" -fill black +opaque '#2196F3' -fill white -opaque '#2196F3' \
-    -format '%@' info: 2>/dev/null)
-  [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 1
-  local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top bottom
-  column() {
-    convert "$work/shot.xwd" -crop "1x100000+$1+0" +repage txt:- 2>/dev/null |
-      awk -F '[,:]' -v colour="$2" '$0 ~ colour { if (first == "") first = $2; last = $2 }
-        END { print first, last + 1 }'
-  }
-  read -r top _ < <(column "$((left + width / 2))" '#2196F3')
-  read -r _ bottom < <(column "$((left + 4))" '#FAFAFA')
-  echo "$left $top $width $((bottom - top))"
-}
-area=
-sized() {
-  area=$(client_area) && [[ $(cut -d ' ' -f 3,4 <<<"$area") == "385 835" ]]
-}
-within 20 sized || {
-  fail "the app's page is '$area' (x y width height), expected 385 x 835"
-  finish "KDE end-to-end"
-}
-read -r left top _ <<<"$area"
-# The controls in the compositor's window.
-controls 385 835 1 "$left" "$top"
+find_page "KDE end-to-end"
 
 # The window's identity as KWin has it, printed by a script it runs. A window it found no desktop
 # entry or icon for has the generic icon, QIcon(null).

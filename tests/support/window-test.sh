@@ -2,9 +2,10 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end tests, most of which drive a program's real window: a scratch
 # folder, a started program that is stopped whatever happens, a count of failures and the
-# closing line, waits for a condition, where the app's controls are, what a phrase is, and on X11
-# the window's size as the server has it and a tap that watches for the confirmation. A test that
-# sets `where` has it named in the messages of the helpers.
+# closing line, waits for a condition, where the app's controls are (and its page in a nested
+# compositor's output), what a phrase is, and on X11 the window's size as the server has it and
+# a tap that watches for the confirmation. A test that sets `where` has it named in the messages
+# of the helpers.
 
 work=$(mktemp -d)
 pid=
@@ -119,6 +120,44 @@ controls() {
   note_y=$((top + height - $(scaled 8 "$scale")))
 }
 controls 385 835
+
+# find_page NAME: waits until the app's page shows 385 x 835 in `window`, a nested compositor's
+# output, as the compositor draws it, and sets where its corner (left, top) and its controls are
+# there; stops the test NAME if it does not within 20 s.
+find_page() {
+  page=
+  within 20 page_sized || {
+    fail "the app's page is '$page' (x y width height), expected 385 x 835"
+    finish "$1"
+  }
+  read -r left top _ <<<"$page"
+  controls 385 835 1 "$left" "$top"
+}
+page_sized() { page=$(page_area) && [[ $(cut -d ' ' -f 3,4 <<<"$page") == "385 835" ]]; }
+
+# page_area: "X Y WIDTH HEIGHT" of the app's page in a shot of `window`: the app bar's colour,
+# whose box gives the page's left edge and width (the bar spans the page; anything of that colour
+# in a title bar above lies within it), the top of that colour down the middle, and the last
+# pixel of the page's colour down its left edge.
+page_area() {
+  xwd -id "$window" -silent >"$work/shot.xwd" || return 1
+  local bar
+  bar=$(convert "$work/shot.xwd" -fill black +opaque '#2196F3' -fill white -opaque '#2196F3' \
+    -format '%@' info: 2>/dev/null)
+  [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 1
+  local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top bottom
+  read -r top _ < <(colour_span "$((left + width / 2))" '#2196F3')
+  read -r _ bottom < <(colour_span "$((left + 4))" '#FAFAFA')
+  echo "$left $top $width $((bottom - top))"
+}
+
+# colour_span X COLOUR: the first row of COLOUR down column X of the last shot, and the row
+# after its last.
+colour_span() {
+  convert "$work/shot.xwd" -crop "1x100000+$1+0" +repage txt:- 2>/dev/null |
+    awk -F '[,:]' -v colour="$2" '$0 ~ colour { if (first == "") first = $2; last = $2 }
+      END { print first, last + 1 }'
+}
 
 # is_phrase TEXT: whether TEXT is a phrase: twelve different words of 3 to 8 lowercase letters,
 # joined by commas, nothing else.
