@@ -34,13 +34,17 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev
 
 if [[ $hardened == ON ]]; then
   # A program carries the control-flow protection mark only if every object it links does,
-  # the C library's start files included; Debian 12's have none. There the code itself must
-  # still be built for it: its functions begin with the branch target instruction.
+  # the C library's start files included, and Debian 12's and 13's have none. There the code
+  # itself must still be built for it: its functions begin with the branch target instruction.
   checks=()
   if ! readelf -n "$(g++ -print-file-name=crti.o)" | grep -q 'x86 feature: IBT, SHSTK'; then
     checks+=(--nocfprotection)
     (($(objdump -d "$root/usr/bin/vantre" | grep -c endbr64) > 0)) ||
       fail "the program's code is not built for control-flow protection"
+  fi
+  # Branch protection is arm64's; Debian 13's hardening-check asks for it on every machine.
+  if [[ $(uname -m) != aarch64 && $(hardening-check --help) == *--nobranchprotection* ]]; then
+    checks+=(--nobranchprotection)
   fi
   hardening-check "${checks[@]}" "$root/usr/bin/vantre" >"$work/hardening" ||
     fail "hardening-check: $(cat "$work/hardening")"
