@@ -123,10 +123,11 @@ controls 385 835
 
 # find_page NAME: waits until the app's page shows 385 x 835 in `window`, a nested compositor's
 # output, as the compositor draws it, and sets where its corner (left, top) and its controls are
-# there; stops the test NAME if it does not within 20 s.
+# there; stops the test NAME if it does not within a minute (as `start` waits for a window: an
+# instrumented build beside busy loops takes over 20 s to show its page in nested mutter).
 find_page() {
   page=
-  within 20 page_sized || {
+  within 60 page_sized || {
     fail "the app's page is '$page' (x y width height), expected 385 x 835"
     finish "$1"
   }
