@@ -85,28 +85,11 @@ done
 # of any other: a window that takes the focus back the moment a click gives it to the app makes
 # a copy that comes after it refused.
 refusal="The clipboard did not take the text: the compositor cancelled the offer."
-# tap_copying: taps the row until the app tries to copy (mutter's log shows each write it asks
-# for), up to five times, and succeeds if the confirmation showed. A press the focus thief
-# interrupts, taking the focus between press and release, is no tap: the app drops it, as it
-# should, and neither copies nor says anything.
-tap_copying() {
-  local writes
-  for _ in 1 2 3 4 5; do
-    writes=$(grep -c 'wl_data_device[@#][0-9]*\.set_selection(wl_data_source' "$work/compositor.log" || true)
-    if tap_row_watching; then
-      return 0
-    fi
-    (($(grep -c 'wl_data_device[@#][0-9]*\.set_selection(wl_data_source' "$work/compositor.log" || true) == writes)) ||
-      return 1
-  done
-  fail "five taps in a row were dropped"
-  return 1
-}
 "${on_xwayland[@]}" "$thief_program" >"$work/thief" &
 thief=$!
 at_exit "kill $thief 2>/dev/null"
 within 10 grep -qx ready "$work/thief" || fail "the focus thief did not take the focus"
-copies_against tap_copying "the focus thief" "$refusal"
+copies_against tap_row_watching "the focus thief" "$refusal"
 kill "$thief"
 wait "$thief" 2>/dev/null || true
 before=$(grep -cxF "$refusal" "$work/stderr" || true)
