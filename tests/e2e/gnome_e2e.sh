@@ -5,9 +5,9 @@
 # display whose pointer drives it through mutter's own input: mutter is told the app id
 # org.vantre.Vantre (its protocol log shows it); the page is 385 x 835 inside the title bar Qt
 # draws itself, mutter drawing none; each copy lands on the clipboard (read by an X client of
-# mutter's Xwayland, as X programs on GNOME read it) with "Text Copied!"; a copy made while
-# another window has taken the keyboard focus, which mutter refuses, is reported; nothing else is
-# printed. mutter runs as the unprivileged user "nobody" when the tests run as root.
+# mutter's Xwayland, as X programs on GNOME read it) with "Text Copied!"; a copy the app makes
+# after another window has taken the keyboard focus, which mutter refuses, is reported; nothing
+# else is printed. mutter runs as the unprivileged user "nobody" when the tests run as root.
 set -euo pipefail
 
 app=$1
@@ -82,19 +82,42 @@ for round in 1 2; do
 done
 
 # mutter lets only the client with the keyboard focus set the clipboard, and cancels the offer
-# of any other: a window that takes the focus back the moment a click gives it to the app makes
-# a copy that comes after it refused.
+# of any other. A tap the app handles only after another window has taken the focus (the app
+# held stopped from before the click until the focus thief has the focus back, as a busy machine
+# can hold it) is refused by mutter, and reported, with no confirmation.
 refusal="The clipboard did not take the text: the compositor cancelled the offer."
-"${on_xwayland[@]}" "$thief_program" >"$work/thief" &
-thief=$!
+coproc THIEF { "${on_xwayland[@]}" "$thief_program"; }
+thief=$THIEF_PID # bash unsets THIEF_PID as soon as the thief has ended
 at_exit "kill $thief 2>/dev/null"
-within 10 grep -qx ready "$work/thief" || fail "the focus thief did not take the focus"
-copies_against tap_row_watching "the focus thief" "$refusal"
+# thief_says WORD: whether the focus thief says WORD within 10 s (skipping its other lines).
+thief_says() {
+  local said
+  while read -r -t 10 said <&"${THIEF[0]}"; do
+    [[ "$said" == "$1" ]] && return 0
+  done
+  return 1
+}
+thief_says ready || fail "the focus thief did not take the focus"
+for round in 1 2 3; do
+  point_at "$row_x" "$row_y" "$row_edge_x" "$row_y" FAFAFA || fail "the phrase row shows no hover"
+  kill -STOP "$pid"
+  xdotool click 1
+  thief_says lost || fail "round $round: the click did not give the app the focus"
+  echo take >&"${THIEF[1]}"
+  thief_says taken || fail "round $round: the focus thief did not take the focus back"
+  before=$(printed_count "$refusal")
+  watching "$colour_watch" "$window" "$note_x" "$note_y" 323232 10000
+  kill -CONT "$pid"
+  ! tap_outcome "$refusal" "$before" "$colour_watch" "$window" "$note_x" "$note_y" 323232 500 ||
+    fail "round $round: a tap refused by mutter was confirmed"
+  (($(printed_count "$refusal") == before + 1)) ||
+    fail "round $round: $(($(printed_count "$refusal") - before)) refusal(s) printed, not one"
+done
 kill "$thief"
 wait "$thief" 2>/dev/null || true
-before=$(grep -cxF "$refusal" "$work/stderr" || true)
+before=$(printed_count "$refusal")
 tap_row_watching ||
-  fail "no confirmation for a tap once the focus thief had gone ($(($(grep -cxF "$refusal" "$work/stderr" || true) - before)) refusal(s) printed)"
+  fail "no confirmation for a tap once the focus thief had gone ($(($(printed_count "$refusal") - before)) refusal(s) printed)"
 
 kill -0 "$pid" || fail "the app is no longer running"
 printed=$(grep -vxF "$refusal" "$work/stderr" || true)

@@ -68,13 +68,16 @@ CONFIG
   [[ "$ready" == ready ]] || fail "the virtual pointer did not start"
   pointer() { echo "$*" >&"${POINTER[1]}" && read -r _ <&"${POINTER[0]}"; }
   # The Wayland counterparts of the X11 helpers, through the compositor's pointer and screen.
+  # shellcheck disable=SC2120 # REFUSAL is given only where a rival is at work
   tap_row_watching() {
+    local refusals
     "$screen_watch" "$((x + note_x))" "$((y + note_y))" '!323232' 2000 >/dev/null ||
       fail "a confirmation did not go"
-    watching "$screen_watch" "$((x + note_x))" "$((y + note_y))" 323232 1500
+    refusals=$(printed_count "${1:-}")
+    watching "$screen_watch" "$((x + note_x))" "$((y + note_y))" 323232 10000
     pointer "$((x + row_x)) $((y + row_y))"
     pointer click
-    wait "$watcher"
+    tap_outcome "${1:-}" "$refusals" "$screen_watch" "$((x + note_x))" "$((y + note_y))" 323232 500
   }
   press_add() {
     pointer "$((x + row_x)) $((y + row_y / 2))"

@@ -179,16 +179,44 @@ size_of() {
   echo "$current"
 }
 
-# tap_row_watching: taps the phrase row once the last confirmation has gone; succeeds if the
-# confirmation (its dark grey) showed within 1.5 s. Needs `colour_watch`, the pixel watcher.
+# tap_row_watching [REFUSAL]: taps the phrase row once the last confirmation has gone; succeeds
+# if the confirmation (its dark grey) showed (see tap_outcome). Needs `colour_watch`, the pixel
+# watcher.
+# shellcheck disable=SC2120 # REFUSAL is given only where a rival is at work
 tap_row_watching() {
+  local refusals
   "${colour_watch:?}" "$window" "$note_x" "$note_y" '!323232' 2000 >/dev/null ||
     fail "a confirmation did not go"
   point_at "$row_x" "$row_y" "$row_edge_x" "$row_y" FAFAFA || fail "the phrase row shows no hover"
-  watching "$colour_watch" "$window" "$note_x" "$note_y" 323232 1500
+  refusals=$(printed_count "${1:-}")
+  watching "$colour_watch" "$window" "$note_x" "$note_y" 323232 10000
   xdotool click 1
+  tap_outcome "${1:-}" "$refusals" "$colour_watch" "$window" "$note_x" "$note_y" 323232 500
+}
+
+# tap_outcome REFUSAL BEFORE WATCH...: after a tap, with `watcher` watching up to 10 s for the
+# confirmation (a slow machine's compositor can take seconds to answer the app), succeeds if it
+# showed. Given the line REFUSAL, printed BEFORE times until the tap, it stops waiting once the
+# app has printed one more, and then runs the command WATCH (a watcher for the confirmation, for
+# half a second): a confirmation beside the refusal would show within it.
+tap_outcome() {
+  local refusal=$1 before=$2
+  shift 2
+  if [[ -n "$refusal" ]]; then
+    within 10 tap_ended "$refusal" "$before" || true
+    if kill -0 "$watcher" 2>/dev/null; then
+      kill "$watcher"
+      wait "$watcher" 2>/dev/null || true
+      "$@" >/dev/null
+      return
+    fi
+  fi
   wait "$watcher"
 }
+tap_ended() { ! kill -0 "$watcher" 2>/dev/null || (($(printed_count "$1") > $2)); }
+
+# printed_count LINE: how many times the app has printed LINE, whole.
+printed_count() { grep -cxF -- "$1" "$work/stderr" || true; }
 
 # point_at X Y PROBE_X PROBE_Y PLAIN: moves the pointer to X Y and succeeds once the pixel at
 # PROBE_X PROBE_Y is no longer PLAIN, the control there showing the pointer over it: a click
@@ -228,8 +256,8 @@ press_add() {
   xdotool click 1
 }
 
-# copies_against TAP RIVAL REFUSAL: taps by the command TAP (which succeeds when the confirmation
-# showed) while RIVAL keeps the clipboard, taking it back the moment it loses it. A write the
+# copies_against TAP RIVAL REFUSAL: taps by the command `TAP REFUSAL` (which succeeds when the
+# confirmation showed) while RIVAL keeps the clipboard, taking it back the moment it loses it. A write the
 # rival takes back before the app has checked it is reported (the line REFUSAL, whole), one it
 # takes back later was rightly confirmed: every tap ends one way or the other, never both, never
 # neither. How many are reported depends on how soon the rival runs (about half on a quiet
@@ -238,10 +266,10 @@ copies_against() {
   local tap=$1 rival=$2 refusal=$3 refused=0 attempt=0 before confirmed errors
   while ((attempt < 16 || (refused == 0 && attempt < 64))); do
     attempt=$((attempt + 1))
-    before=$(grep -cxF "$refusal" "$work/stderr" || true)
+    before=$(printed_count "$refusal")
     confirmed=yes
-    "$tap" || confirmed=no
-    errors=$(($(grep -cxF "$refusal" "$work/stderr" || true) - before))
+    "$tap" "$refusal" || confirmed=no
+    errors=$(($(printed_count "$refusal") - before))
     case "$confirmed $errors" in
       "no 1") refused=$((refused + 1)) ;;
       "yes 0") ;;
