@@ -13,6 +13,7 @@
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
 
 int main(int argc, char* argv[])
 {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A Material window and nothing else: the floor that Vantre's start-up is measured against.
+// A Qt Quick Templates window showing what Vantre shows, and nothing else: the floor that
+// Vantre's start-up is measured against.
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Vantre_FloorPlugin)
@@ -11,7 +11,6 @@ Q_IMPORT_QML_PLUGIN(Vantre_FloorPlugin)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));

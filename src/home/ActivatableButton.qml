@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 
 // A button that Enter and Return activate as Space does, once per key press however long it is
 // held, and that assistive technology's press action activates too, which Qt 6.4 leaves
 // unhandled. Its feedback follows `pointerOver`, not `hovered`: Qt Quick counts a finger's touch
 // as hover too, and leaves the control hovered once the finger has lifted.
-AbstractButton {
+T.AbstractButton {
     // A mouse or touchpad pointer is over the button.
     readonly property alias pointerOver: pointerHover.hovered
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
+import Vantre.Style
 
 // Shows snackbars along its bottom edge; it fills the window. A snackbar asked for while one is
 // showing replaces it, and its display time starts again. The display time counts from the first
@@ -24,16 +25,16 @@ Item {
             Window.window.update();
     }
 
-    Popup {
+    T.Popup {
         id: snackbar
 
         objectName: "snackbar"
         x: 0
         y: messenger.height - height
         width: messenger.width
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
         padding: 0
-        closePolicy: Popup.NoAutoClose
-        Material.theme: Material.Dark
+        closePolicy: T.Popup.NoAutoClose
 
         // Short enough that the display time is what the eye sees.
         enter: Transition {
@@ -54,7 +55,7 @@ Item {
         }
 
         background: Rectangle {
-            color: "#323232"
+            color: Theme.snackbar
         }
 
         // Text, not Label: Qt 6.4 keeps a Label's own role, and the confirmation has to reach
@@ -67,8 +68,8 @@ Item {
             rightPadding: 16
             topPadding: 14
             bottomPadding: 14
-            color: "white"
-            font.pixelSize: 14
+            color: Theme.textOnSnackbar
+            font.pixelSize: Theme.bodySize
             text: messenger.snackbarText
             wrapMode: Text.Wrap
         }

@@ -1,27 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Vantre.Home
+import Vantre.Style
 
-Page {
+T.Page {
     id: page
 
     required title
     // Where the copy confirmation goes: the application's messenger.
     required property Messenger messenger
 
-    // Material's light page: Material 3 (Qt 6.5 and later) tints it.
-    Material.background: "#FAFAFA"
+    background: Rectangle {
+        color: Theme.background
+    }
 
-    header: ToolBar {
-        Material.foreground: "white"
+    header: T.ToolBar {
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
 
         // The app bar at elevation 4, its shadow a gradient below it: Material's own elevation
         // needs shaders, which not every scene graph renderer has.
         background: Rectangle {
-            implicitHeight: 56
-            color: page.Material.primary
+            implicitHeight: Theme.appBarHeight
+            color: Theme.primary
 
             Rectangle {
                 anchors.top: parent.bottom
@@ -30,11 +33,11 @@ Page {
                 gradient: Gradient {
                     GradientStop {
                         position: 0
-                        color: Qt.rgba(0, 0, 0, 0.24)
+                        color: Theme.shadowDark
                     }
                     GradientStop {
                         position: 0.4
-                        color: Qt.rgba(0, 0, 0, 0.08)
+                        color: Theme.shadowLight
                     }
                     GradientStop {
                         position: 1
@@ -50,8 +53,9 @@ Page {
             x: 16
             width: parent.width - 2 * x
             elide: Text.ElideRight
-            font.pixelSize: 20
-            font.weight: Font.Medium
+            color: Theme.textOnPrimary
+            font.pixelSize: Theme.titleSize
+            font.weight: Theme.mediumWeight
             text: page.title
         }
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls.Material
+import Vantre.Style
 
 // A list item whose only content is the phrase. A long phrase wraps onto further lines, after
 // a comma where it can; it is never cut short. It is a button with the Material list item's look
@@ -27,7 +27,7 @@ ActivatableButton {
     }
 
     background: Rectangle {
-        implicitHeight: row.Material.delegateHeight
+        implicitHeight: Theme.listItemHeight
         color: "transparent"
 
         StateLayer {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls.Material
+import Vantre.Style
 
 // Material's state layers over a control, in place of its ripple: hovered or in keyboard focus
 // the control tints a little, pressed twice as much. Plain rectangles, which every scene graph
@@ -15,14 +15,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: layer.radius
-        color: layer.control.Material.rippleColor
+        color: Theme.stateLayer
         visible: layer.control.pointerOver || layer.control.visualFocus || layer.control.down
     }
 
     Rectangle {
         anchors.fill: parent
         radius: layer.radius
-        color: layer.control.Material.rippleColor
+        color: Theme.stateLayer
         visible: layer.control.down
     }
 }

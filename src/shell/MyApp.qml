@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Vantre.Home
+import Vantre.Style
 
-// The application shell: a light Material theme from the blue palette, and the home page.
-ApplicationWindow {
+// The application shell: the window in Material's light theme, and the home page.
+T.ApplicationWindow {
     id: shell
 
     // The application's title, shown by the home page's app bar.
@@ -15,9 +16,8 @@ ApplicationWindow {
     title: applicationTitle
     visible: true
 
-    Material.theme: Material.Light
-    Material.primary: Material.Blue
-    Material.accent: Material.Blue
+    color: Theme.background
+    font: Theme.bodyFont
 
     MyHomePage {
         anchors.fill: parent

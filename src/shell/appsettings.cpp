@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 namespace vantre {
@@ -22,7 +21,6 @@ void applyApplicationSettings(QQmlEngine& engine)
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.vantre.Vantre.png")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     engine.setUiLanguage(QStringLiteral("en_US"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     // The system's own glyphs, which every renderer draws alike; the software renderer has no
     // other kind.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the QML tests of the home screen in the Material style, in US English, with the
-// application's QML modules linked in.
+// Runs the QML tests of the home screen in US English, with the application's QML modules
+// linked in.
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
 
 namespace {
 
@@ -80,7 +80,6 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 

@@ -19,6 +19,7 @@
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
 
 namespace {
 

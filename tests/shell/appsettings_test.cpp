@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -15,7 +14,7 @@ class AppSettingsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theApplicationRunsInUsEnglishAsVantreInTheMaterialStyle()
+    void theApplicationRunsInUsEnglishAsVantre()
     {
         QCOMPARE(QLocale::system().language(), QLocale::German);
 
@@ -25,7 +24,6 @@ private slots:
         QCOMPARE(QLocale().name(), QStringLiteral("en_US"));
         QCOMPARE(engine.uiLanguage(), QStringLiteral("en_US"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Vantre"));
-        QCOMPARE(QQuickStyle::name(), QStringLiteral("Material"));
     }
 
     void qtQuickDrawsInSoftwareUnlessQtIsToldOtherwise_data()
