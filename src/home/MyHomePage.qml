@@ -17,13 +17,11 @@ T.Page {
     }
 
     header: T.ToolBar {
-        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
-        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+        implicitHeight: Theme.appBarHeight
 
         // The app bar at elevation 4, its shadow a gradient below it: Material's own elevation
         // needs shaders, which not every scene graph renderer has.
         background: Rectangle {
-            implicitHeight: Theme.appBarHeight
             color: Theme.primary
 
             Rectangle {
