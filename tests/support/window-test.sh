@@ -123,8 +123,7 @@ controls 385 835
 
 # find_page NAME: waits until the app's page shows 385 x 835 in `window`, a nested compositor's
 # output, as the compositor draws it, and sets where its corner (left, top) and its controls are
-# there; stops the test NAME if it does not within a minute (as `start` waits for a window: an
-# instrumented build beside busy loops takes over 20 s to show its page in nested mutter).
+# there; stops the test NAME if it does not within a minute (as `start` waits for a window).
 find_page() {
   page=
   within 60 page_sized || {
@@ -139,13 +138,15 @@ page_sized() { page=$(page_area) && [[ $(cut -d ' ' -f 3,4 <<<"$page") == "385 8
 # page_area: "X Y WIDTH HEIGHT" of the app's page in a shot of `window`: the app bar's colour,
 # whose box gives the page's left edge and width (the bar spans the page; anything of that colour
 # in a title bar above lies within it), the top of that colour down the middle, and the last
-# pixel of the page's colour down its left edge.
+# pixel of the page's colour down its left edge. Fails at once while the shot has no bar: its
+# box is then empty and placed past the shot's right edge, and a column cropped there would be
+# the whole shot as text (over a million lines, seconds of CPU per poll on a busy machine).
 page_area() {
   xwd -id "$window" -silent >"$work/shot.xwd" || return 1
   local bar
   bar=$(convert "$work/shot.xwd" -fill black +opaque '#2196F3' -fill white -opaque '#2196F3' \
     -format '%@' info: 2>/dev/null)
-  [[ $bar =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 1
+  [[ $bar =~ ^([1-9][0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 1
   local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top bottom
   read -r top _ < <(colour_span "$((left + width / 2))" '#2196F3')
   read -r _ bottom < <(colour_span "$((left + 4))" '#FAFAFA')
