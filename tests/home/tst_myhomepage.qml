@@ -402,7 +402,8 @@ Item {
                 verify(!button.toolTip.visible, "shown at once on hover");
                 tryCompare(button.toolTip, "visible", true);
                 const shownAfter = Date.now() - hoveredAt;
-                verify(shownAfter >= button.toolTip.delay, "shown " + shownAfter + " ms after the pointer came");
+                // Qt's timers are coarse by default: they may fire up to 5 % early.
+                verify(shownAfter >= button.toolTip.delay * 0.95, "shown " + shownAfter + " ms after the pointer came");
             }
         }
 
