@@ -260,8 +260,8 @@ press_add() {
 # copies_against TAP RIVAL REFUSAL: taps by the command `TAP REFUSAL` (which succeeds when the
 # confirmation showed) while RIVAL keeps the clipboard, taking it back the moment it loses it. A
 # write the rival takes back before the app has checked it is reported (the line REFUSAL, whole),
-# one it takes back later was rightly confirmed: every tap ends one way or the other, never both, never
-# neither. How many are reported depends on how soon the rival runs (about half on a quiet
+# one it takes back later was rightly confirmed: every tap ends one way or the other, never both,
+# never neither. How many are reported depends on how soon the rival runs (about half on a quiet
 # machine, fewer beside busy work): 16 taps, and more until one has been reported, up to 64.
 copies_against() {
   local tap=$1 rival=$2 refusal=$3 refused=0 attempt=0 before confirmed errors
