@@ -47,6 +47,17 @@ void setClipboardText(const QString& text)
         // Password managers' hint, which clipboard managers on X11 and Wayland honour: the phrase
         // is a secret, to be pasted but kept out of any history.
         data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+    } else if (platform == QLatin1String("windows")) {
+        // The formats password managers add on Windows, which keep a copy out of the clipboard
+        // history and the cloud clipboard. Qt puts a format of this form on the clipboard under
+        // the quoted name, its data as it is: here a DWORD 0 (the first takes any data).
+        const QByteArray no(sizeof(quint32), '\0');
+        for (const char* format : {"ExcludeClipboardContentFromMonitorProcessing",
+                                   "CanIncludeInClipboardHistory", "CanUploadToCloudClipboard"}) {
+            data->setData(QStringLiteral("application/x-qt-windows-mime;value=\"%1\"")
+                              .arg(QLatin1String(format)),
+                          no);
+        }
     }
     clipboard->setMimeData(data, QClipboard::Clipboard);
 
