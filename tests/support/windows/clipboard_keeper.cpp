@@ -71,9 +71,23 @@ int main()
     }
     std::printf("ready\n");
     std::fflush(stdout);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        DispatchMessageW(&message);
+    // Between messages it holds the clipboard open, 20 ms at a time, as a busy clipboard tool
+    // can: a write then mostly finds it unavailable.
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                return 0;
+            }
+            DispatchMessageW(&message);
+        }
+        if (GetClipboardOwner() != window) {
+            takeBack(window);
+        }
+        if (OpenClipboard(window)) {
+            Sleep(20);
+            CloseClipboard();
+        }
+        Sleep(1);
     }
-    return 0;
 }
