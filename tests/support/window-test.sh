@@ -217,7 +217,7 @@ tap_outcome() {
 tap_ended() { ! kill -0 "$watcher" 2>/dev/null || (($(printed_count "$1") > $2)); }
 
 # printed_count LINE: how many times the app has printed LINE, whole.
-printed_count() { grep -cxF -- "$1" "$work/stderr" || true; }
+printed_count() { tr -d '\r' <"$work/stderr" | grep -cxF -- "$1" || true; }
 
 # point_at X Y PROBE_X PROBE_Y PLAIN: moves the pointer to X Y and succeeds once the pixel at
 # PROBE_X PROBE_Y is no longer PLAIN, the control there showing the pointer over it: a click
