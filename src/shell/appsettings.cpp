@@ -5,11 +5,25 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
+#include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
 namespace vantre {
+namespace {
+
+// Read as the PNG it is: left to find the format, Qt's image reader loads every image-format
+// plugin installed to ask each whether it reads the file.
+QIcon windowIcon()
+{
+    QImageReader reader(QStringLiteral(":/icons/org.vantre.Vantre.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+} // namespace
 
 void applyApplicationSettings(QQmlEngine& engine)
 {
@@ -18,7 +32,7 @@ void applyApplicationSettings(QQmlEngine& engine)
     // desktop entry; X11 also takes the icon from the window itself.
     QGuiApplication::setApplicationName(kApplicationId);
     QGuiApplication::setDesktopFileName(kApplicationId);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.vantre.Vantre.png")));
+    QGuiApplication::setWindowIcon(windowIcon());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     engine.setUiLanguage(QStringLiteral("en_US"));
     // The system's own glyphs, which every renderer draws alike; the software renderer has no

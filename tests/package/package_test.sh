@@ -65,6 +65,10 @@ owners() {
 }
 grep -o '/usr/lib/[^ "]*/qt6/qml/[^ "]*qmldir' "$work/stderr" | sort -u | owners >"$work/modules"
 awk '$6 ~ /^\/usr\// { print $6 }' "/proc/$pid/maps" | sort -u | owners >"$work/linked"
+# Its icon is read as the PNG it is: Qt's image reader, left to find the format, would load every
+# image-format plugin installed (and JPEG's library) to ask each whether it reads the file.
+plugins=$(grep -o '/qt6/plugins/imageformats/.*' "/proc/$pid/maps" | sort -u || true)
+[[ -z "$plugins" ]] || fail "the program loads image-format plugins: $plugins"
 stop
 
 dpkg-deb -f "$package" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | sort -u >"$work/declared"
