@@ -11,6 +11,7 @@
 #include <qpa/qplatformnativeinterface.h>
 #endif
 
+#include <dlfcn.h>
 #include <wayland-client.h>
 #endif
 
@@ -29,19 +30,56 @@ wl_display* waylandDisplay()
 #endif
 }
 
+// The client library's calls, taken from the copy Qt's Wayland platform plugin has loaded: the
+// program does not link it, so that it is not loaded on X11 or Windows, where nothing needs it.
+struct WaylandClient {
+    decltype(&wl_display_create_queue) createQueue = nullptr;
+    decltype(&wl_display_roundtrip_queue) roundtripQueue = nullptr;
+    decltype(&wl_event_queue_destroy) destroyQueue = nullptr;
+    decltype(&wl_display_dispatch_pending) dispatchPending = nullptr;
+
+    WaylandClient()
+    {
+        void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (library == nullptr) {
+            return;
+        }
+        resolve(library, createQueue, "wl_display_create_queue");
+        resolve(library, roundtripQueue, "wl_display_roundtrip_queue");
+        resolve(library, destroyQueue, "wl_event_queue_destroy");
+        resolve(library, dispatchPending, "wl_display_dispatch_pending");
+    }
+
+    [[nodiscard]] bool loaded() const
+    {
+        return createQueue && roundtripQueue && destroyQueue && dispatchPending;
+    }
+
+private:
+    template <typename Function>
+    static void resolve(void* library, Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+    }
+};
+
 } // namespace
 #endif
 
 void waitForCompositor()
 {
 #if defined(VANTRE_WITH_WAYLAND)
+    static const WaylandClient client;
     wl_display* display = waylandDisplay();
+    if (!client.loaded() || display == nullptr) {
+        return;
+    }
     // A round trip on a queue of its own leaves Qt's queue alone; the events it brings in for
     // Qt's objects (a cancelled data source) are then delivered here, on Qt's thread.
-    wl_event_queue* queue = wl_display_create_queue(display);
-    wl_display_roundtrip_queue(display, queue);
-    wl_event_queue_destroy(queue);
-    wl_display_dispatch_pending(display);
+    wl_event_queue* queue = client.createQueue(display);
+    client.roundtripQueue(display, queue);
+    client.destroyQueue(queue);
+    client.dispatchPending(display);
 #endif
 }
 

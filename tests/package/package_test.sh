@@ -69,6 +69,10 @@ awk '$6 ~ /^\/usr\// { print $6 }' "/proc/$pid/maps" | sort -u | owners >"$work/
 # image-format plugin installed (and JPEG's library) to ask each whether it reads the file.
 plugins=$(grep -o '/qt6/plugins/imageformats/.*' "/proc/$pid/maps" | sort -u || true)
 [[ -z "$plugins" ]] || fail "the program loads image-format plugins: $plugins"
+# Nor is Wayland's client library loaded on X11: the clipboard borrows the copy Qt's Wayland
+# plugin loads.
+wayland=$(grep -o '/[^ ]*/libwayland-client[^ ]*' "/proc/$pid/maps" | sort -u || true)
+[[ -z "$wayland" ]] || fail "the program loads Wayland's client library on X11: $wayland"
 stop
 
 dpkg-deb -f "$package" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' | sort -u >"$work/declared"
