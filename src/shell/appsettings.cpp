@@ -5,22 +5,26 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLocale>
 #include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QResource>
 
 namespace vantre {
 namespace {
 
-// Read as the PNG it is: left to find the format, Qt's image reader loads every image-format
-// plugin installed to ask each whether it reads the file.
+// The icon's pixels, stored as they are (RGBA, a byte a channel): no image reader, no decoder.
 QIcon windowIcon()
 {
-    QImageReader reader(QStringLiteral(":/icons/org.vantre.Vantre.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    constexpr int side = VANTRE_WINDOW_ICON_SIDE;
+    const QByteArray pixels =
+        QResource(QStringLiteral(":/icons/window-icon.rgba")).uncompressedData();
+    Q_ASSERT(pixels.size() == side * side * 4);
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                       QImage::Format_RGBA8888);
+    return QIcon(QPixmap::fromImage(image));
 }
 
 } // namespace
