@@ -16,7 +16,6 @@ function(vantre_generate_word_list output)
     endif()
 
     file(STRINGS "${arg_LIST}" words)
-    list(LENGTH words WORD_COUNT)
     list(JOIN words "\\n\"\n    \"" joined)
     set(WORD_TABLE "    \"${joined}\\n\"")
     configure_file("${arg_TEMPLATE}" "${output}" @ONLY)

@@ -65,8 +65,8 @@ owners() {
 }
 grep -o '/usr/lib/[^ "]*/qt6/qml/[^ "]*qmldir' "$work/stderr" | sort -u | owners >"$work/modules"
 awk '$6 ~ /^\/usr\// { print $6 }' "/proc/$pid/maps" | sort -u | owners >"$work/linked"
-# Its icon is read as the PNG it is: Qt's image reader, left to find the format, would load every
-# image-format plugin installed (and JPEG's library) to ask each whether it reads the file.
+# It reads no image file at start: Qt's image reader, left to find a file's format, would load
+# every image-format plugin installed (and JPEG's library) to ask each whether it reads the file.
 plugins=$(grep -o '/qt6/plugins/imageformats/.*' "/proc/$pid/maps" | sort -u || true)
 [[ -z "$plugins" ]] || fail "the program loads image-format plugins: $plugins"
 # Nor is Wayland's client library loaded on X11: the clipboard borrows the copy Qt's Wayland
