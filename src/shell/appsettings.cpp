@@ -12,19 +12,23 @@
 #include <QQuickWindow>
 #include <QResource>
 
+#include <bit>
+#include <utility>
+
 namespace vantre {
 namespace {
 
-// The icon's pixels, stored as they are (RGBA, a byte a channel): no image reader, no decoder.
+// The icon's pixels, stored as a raster pixmap holds them: no decoder, and no copy.
 QIcon windowIcon()
 {
+    static_assert(std::endian::native == std::endian::little, "the pixels are stored B, G, R, A");
     constexpr int side = VANTRE_WINDOW_ICON_SIDE;
     const QByteArray pixels =
-        QResource(QStringLiteral(":/icons/window-icon.rgba")).uncompressedData();
+        QResource(QStringLiteral(":/icons/window-icon.argb32pm")).uncompressedData();
     Q_ASSERT(pixels.size() == side * side * 4);
-    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
-                       QImage::Format_RGBA8888);
-    return QIcon(QPixmap::fromImage(image));
+    QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                 QImage::Format_ARGB32_Premultiplied);
+    return QIcon(QPixmap::fromImage(std::move(image)));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# app_e2e.sh VANTRE COLOUR_WATCH FAILING_GETRANDOM TESTED_FIRST_FRAME
+# app_e2e.sh VANTRE COLOUR_WATCH FAILING_GETRANDOM TESTED_FIRST_FRAME BITMAP_ICON
 # Starts the built app on the current X display and drives its real window: the start-up size
-# at scale factors 1 and 2; the window's class (as the desktop entry names it), icon and title;
+# at scale factors 1 and 2; the window's class (as the desktop entry names it), title and icon
+# (the package's BITMAP_ICON, pixel for pixel);
 # the light page and the app bar as the renderer test drew them (TESTED_FIRST_FRAME); a tap on
 # the blank row that copies the empty text; a real click on the add button that fills the phrase
 # row, and taps that copy it. Then with the program's random source failing (FAILING_GETRANDOM
@@ -14,6 +15,7 @@ app=$1
 colour_watch=$2
 failing_getrandom=$3
 tested_first_frame=$4
+bitmap_icon=$5
 desktop_entry=$(dirname "${BASH_SOURCE[0]}")/../../packaging/org.vantre.Vantre.desktop
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
@@ -48,15 +50,32 @@ start "$app"
 size_of "$window" 385x835 >/dev/null
 [[ $(xdotool getwindowname "$window") == Vantre ]] ||
   fail "the window's title is '$(xdotool getwindowname "$window")', not Vantre"
-# The desktop knows the window by the app's id, as its entry does, and shows its icon: 128 pixels
-# square, the card's blue above its first line of words.
+# The desktop knows the window by the app's id, as its entry does, and shows its icon.
 class=$(xprop -id "$window" WM_CLASS)
 [[ "$class" == 'WM_CLASS(STRING) = "vantre", "org.vantre.Vantre"' ]] || fail "the window's $class"
 grep -qx 'StartupWMClass=org.vantre.Vantre' "$desktop_entry" ||
   fail "the desktop entry does not name the window's class"
 IFS=, read -ra icon < <(xprop -id "$window" -notype 32c _NET_WM_ICON | cut -d '=' -f 2 | tr -d ' ')
-((${#icon[@]} == 2 + 128 * 128 && icon[2 + 20 * 128 + 64] == 0xFF2196F3)) ||
-  fail "the window's icon is not the app's (${icon[0]:-no} x ${icon[1]:-icon})"
+((${#icon[@]} == 2 + 128 * 128)) || fail "the window's icon is ${icon[0]:-no} x ${icon[1]:-icon}, not 128 x 128"
+# icon_mismatch: the first pixel (from the top left, row by row) whose opacity differs from the
+# package's icon, or whose colour differs by more than rounding once laid on black (a pixel all
+# but transparent keeps its colour only roughly); nothing if none does.
+icon_mismatch() {
+  paste -d ' ' <(printf '%s\n' "${icon[@]:2}") \
+    <(convert "$bitmap_icon" -depth 8 RGBA:- | od -An -v -tu1 -w4) | awk '
+    function shown(channel, alpha) { return int(channel * alpha / 255 + 0.5) }
+    function off(a, b) { return a > b + 1 || b > a + 1 }
+    {
+      a = int($1 / 16777216); r = int($1 / 65536) % 256; g = int($1 / 256) % 256; b = $1 % 256
+      if (!found && (a != $5 || off(shown(r, a), shown($2, a)) || off(shown(g, a), shown($3, a)) ||
+          off(shown(b, a), shown($4, a)))) {
+        found = 1
+        printf "pixel %d,%d: %d %d %d %d, expected %d %d %d %d\n", (NR - 1) % 128, int((NR - 1) / 128), r, g, b, a, $2, $3, $4, $5
+      }
+    }'
+}
+mismatch=$(icon_mismatch)
+[[ -z "$mismatch" ]] || fail "the window's icon is not the app's: $mismatch"
 page_shown() { [[ $(pixel 8 300) == FAFAFA ]]; }
 within 10 page_shown || fail "the page is #$(pixel 8 300), not the light #FAFAFA"
 convert "$tested_first_frame" -crop 385x56+0+0 +repage "$work/tested-bar.png"
