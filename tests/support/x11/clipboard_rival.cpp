@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// clipboard_rival: a hostile clipboard owner. It takes the CLIPBOARD selection every
-// millisecond with the server's current time, so that a client whose request carries an older
-// timestamp is refused, takes it back the moment another client's write is accepted, and answers
-// requests for it with the text "rival". Prints "ready" once it owns the selection; runs until
-// killed.
+// clipboard_rival [MILLISECONDS]: a hostile clipboard owner. It takes the CLIPBOARD selection
+// every MILLISECONDS (1 unless given) with the server's current time, so that a client whose
+// request carries an older timestamp is refused, takes it back the moment another client's write
+// is accepted, and answers requests for it with the text "rival". Prints "ready" once it owns the
+// selection; runs until killed. (A screen reader that reads the clipboard at each change of owner,
+// as Orca 48 does, is swamped at the millisecond.)
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,8 +48,10 @@ void answer(xcb_connection_t* connection, const xcb_selection_request_event_t& r
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    using Clock = std::chrono::steady_clock;
+    const std::chrono::milliseconds every{argc > 1 ? std::atoi(argv[1]) : 1};
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "clipboard_rival: cannot connect to the display\n");
@@ -60,9 +65,13 @@ int main()
     const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
 
     bool announced = false;
+    Clock::time_point next = Clock::now();
     for (;;) {
-        xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
-        xcb_flush(connection);
+        if (Clock::now() >= next) {
+            xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
+            xcb_flush(connection);
+            next = Clock::now() + every;
+        }
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             const auto type = event->response_type & 0x7f;
             if (type == XCB_SELECTION_REQUEST) {
@@ -90,8 +99,10 @@ int main()
         if (xcb_connection_has_error(connection)) {
             return 0;
         }
-        // Wakes for the next event, or after a millisecond to take the selection again.
+        // Wakes for the next event, or when it is time to take the selection again.
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
         pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
-        poll(&socket, 1, 1);
+        poll(&socket, 1,
+             static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0)));
     }
 }
