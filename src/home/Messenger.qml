@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Templates as T
+import Vantre.Home
 import Vantre.Style
 
-// Shows snackbars along its bottom edge; it fills the window. A snackbar asked for while one is
-// showing replaces it, and its display time starts again. The display time counts from the first
+// Shows snackbars along its bottom edge, and has a running screen reader speak them and other
+// news; it fills the window. A snackbar asked for while one is showing replaces it, and its
+// display time starts again. The display time counts from the first
 // frame that shows the snackbar fully: on a busy machine that frame can come well after the
 // snackbar was asked for, and the snackbar must not have gone before anyone could see it.
 Item {
@@ -16,6 +18,8 @@ Item {
 
     function showSnackbar(text: string, displayMilliseconds: int) {
         snackbarText = text;
+        // Its only feedback for someone who cannot see it.
+        announce(text);
         displayTimer.interval = displayMilliseconds;
         displayTimer.stop();
         snackbar.open();
@@ -23,6 +27,18 @@ Item {
         // A frame comes even when the snackbar on screen already says the same.
         if (Window.window)
             Window.window.update();
+    }
+
+    // Has a running screen reader speak `text`, wherever the focus is.
+    function announce(text: string) {
+        announcer.announce(text);
+    }
+
+    Announcer {
+        id: announcer
+
+        Accessible.role: Accessible.Notification
+        Accessible.name: message
     }
 
     T.Popup {

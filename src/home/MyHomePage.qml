@@ -12,6 +12,10 @@ T.Page {
     // Where the copy confirmation goes: the application's messenger.
     required property Messenger messenger
 
+    // A page reads as a tab to assistive technology, which Qt 6.4 does not let a control change;
+    // there are no tabs here, so the page's controls are presented as the window's own.
+    Accessible.ignored: true
+
     background: Rectangle {
         color: Theme.background
     }
@@ -82,6 +86,8 @@ T.Page {
         }
 
         PhraseRow {
+            id: phraseRow
+
             objectName: "phraseRow"
             Layout.fillWidth: true
             phrase: homeState.phrase
@@ -97,6 +103,10 @@ T.Page {
         anchors.margins: 16
         // Above the snackbar while it shows, as Material moves a floating action button.
         anchors.bottomMargin: 16 + (page.messenger.snackbar.visible ? page.messenger.snackbar.height : 0)
-        onClicked: homeState._incrementCounter()
+        onClicked: {
+            homeState._incrementCounter();
+            // Heard where the focus stays, on the button.
+            page.messenger.announce(phraseRow.Accessible.name);
+        }
     }
 }

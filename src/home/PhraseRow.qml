@@ -18,7 +18,8 @@ ActivatableButton {
 
     // A zero-width space after each comma gives the line breaker a place between words.
     text: phrase.replace(/,/g, ",\u200b")
-    Accessible.name: phrase !== "" ? phrase : "No phrase yet"
+    // A space after each comma makes a speech synthesizer pause between the words.
+    Accessible.name: phrase !== "" ? phrase.replace(/,/g, ", ") : "No phrase yet"
 
     contentItem: Label {
         text: row.text

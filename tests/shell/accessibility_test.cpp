@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology meets in the running window: the roles, names and descriptions of
 // the home screen's controls as Qt's accessibility layer reports them, their press actions, and
-// the announcement of the copy confirmation.
+// what a screen reader is asked to speak: the copy confirmation and each new phrase.
 
 #include "shell/appsettings.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -30,16 +32,56 @@ struct Shown {
 
 // Every object shown to assistive technology since the last clear().
 QList<Shown> shownObjects;
+// What a screen reader was asked to speak since the last clear(): the messages of announcements
+// (Qt 6.8 and later) and the names of notifications shown (the screen readers' own rule before).
+QStringList spoken;
 
 void recordEvent(QAccessibleEvent* event)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        spoken.append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+        return;
+    }
+#endif
     if (event->type() != QAccessible::ObjectShow) {
         return;
     }
     if (QAccessibleInterface* shown = event->accessibleInterface()) {
         shownObjects.append({shown->role(), shown->text(QAccessible::Name)});
+        if (shown->role() == QAccessible::Notification) {
+            spoken.append(shown->text(QAccessible::Name));
+        }
     }
 }
+
+// The roles of `control` and everything below it.
+QList<QAccessible::Role> rolesBelow(QAccessibleInterface* control)
+{
+    QList<QAccessible::Role> roles{control->role()};
+    for (int i = 0; i < control->childCount(); ++i) {
+        if (QAccessibleInterface* child = control->child(i)) {
+            roles.append(rolesBelow(child));
+        }
+    }
+    return roles;
+}
+
+// Replaces whatever else is written to the clipboard, at once, while it lives.
+class ClipboardRival : public QObject {
+public:
+    ClipboardRival()
+    {
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [] {
+            if (QGuiApplication::clipboard()->text() != kText) {
+                QGuiApplication::clipboard()->setText(kText);
+            }
+        });
+    }
+
+private:
+    static constexpr QLatin1String kText{"rival"};
+};
 
 } // namespace
 
@@ -96,12 +138,24 @@ private slots:
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Vantre"));
     }
 
-    // After the add button's press action the row is named by the phrase it shows, and the
-    // row's press action copies it, which is announced.
-    void pressActionsWorkAndTheConfirmationIsAnnounced()
+    // A screen reader announces a tab on the way into one: the one page is not presented as such.
+    void nothingReadsAsATab()
+    {
+        const QList<QAccessible::Role> roles =
+            rolesBelow(QAccessible::queryAccessibleInterface(m_window));
+        QVERIFY(roles.contains(QAccessible::Button));
+        QVERIFY(!roles.contains(QAccessible::PageTab));
+        QVERIFY(!roles.contains(QAccessible::PageTabList));
+    }
+
+    // After the add button's press action the new phrase is spoken and names the row, its words
+    // apart so that speech pauses between them; the row's press action copies the phrase as
+    // shown, and the confirmation is spoken once and shown as an alert.
+    void pressActionsWorkAndTheirOutcomesAreSpoken()
     {
         QAccessibleInterface* row = accessibleItem(QStringLiteral("phraseRow"));
         QVERIFY(row);
+        spoken.clear();
         press(accessibleItem(QStringLiteral("addButton")));
         if (QTest::currentTestFailed()) {
             return;
@@ -110,13 +164,34 @@ private slots:
         const QString phrase = row->object()->property("phrase").toString();
         QVERIFY(
             QRegularExpression(QStringLiteral("^[a-z]+(,[a-z]+){11}$")).match(phrase).hasMatch());
-        QCOMPARE(row->text(QAccessible::Name), phrase);
+        const QString heard = QString(phrase).replace(',', QStringLiteral(", "));
+        QCOMPARE(row->text(QAccessible::Name), heard);
+        QCOMPARE(spoken, QStringList{heard});
 
         shownObjects.clear();
+        spoken.clear();
         press(row);
         QTRY_VERIFY(std::ranges::any_of(shownObjects, [](const Shown& shown) {
             return shown.role == QAccessible::AlertMessage && shown.name == "Text Copied!";
         }));
+        QCOMPARE(QGuiApplication::clipboard()->text(), phrase);
+        QCOMPARE(spoken, QStringList{QStringLiteral("Text Copied!")});
+    }
+
+    // A copy the clipboard refused is neither shown nor spoken as done.
+    void aRefusedCopyIsNotSpoken()
+    {
+        QAccessibleInterface* row = accessibleItem(QStringLiteral("phraseRow"));
+        QVERIFY(row);
+        const ClipboardRival rival;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("The clipboard did not take")));
+        shownObjects.clear();
+        spoken.clear();
+        press(row);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("rival"));
+        QVERIFY(spoken.isEmpty());
+        QVERIFY(shownObjects.isEmpty());
     }
 
 private:
