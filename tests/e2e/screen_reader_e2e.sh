@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# screen_reader_e2e.sh VANTRE CLIPBOARD_RIVAL
+# What a blind user hears: the app driven by keyboard alone with the Orca screen reader running,
+# in a D-Bus session and accessibility bus of the test's own, and what Orca speaks read from its
+# debug log. The window is announced by its title; the first Tab reaches the phrase row, with no
+# tab announced on the way, and reads its name and the caption; Space on the add button speaks
+# the new phrase while the focus stays there; the row then reads the phrase word by word; Enter
+# copies it and "Text Copied!" is spoken. While another client keeps the clipboard, a refused copy
+# is reported and nothing is spoken for it.
+set -euo pipefail
+
+app=$1
+rival_program=$2
+# shellcheck source=../support/window-test.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
+
+# Everything the session starts (the buses, the registry, dconf, the speech server and its
+# synthesizer) carries this folder in its environment, and is stopped by it at the end.
+export HOME=$work XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+stop_session() {
+  local process
+  for process in /proc/[0-9]*; do
+    [[ "${process#/proc/}" != "$$" ]] && grep -qzxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" \
+      "$process/environ" 2>/dev/null && kill "${process#/proc/}" 2>/dev/null
+  done
+  return 0
+}
+at_exit stop_session
+DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address)
+export DBUS_SESSION_BUS_ADDRESS
+# The speech server Orca starts speaks into ALSA's null device: a machine with no sound card or
+# sound server still has a working voice (without one, Orca's start can stall on the server).
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+CONF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/silent.conf" <<'CONF'
+GenericExecuteSynth "true"
+AddVoice "en" "MALE1" "en"
+CONF
+
+# Orca's debug log records what it speaks, but reaches a file only in blocks of some kilobytes;
+# to a terminal it goes line by line. `script` gives it one and copies it to the log as it comes.
+log=$work/orca.log
+script --quiet --flush --command "orca -u '$work/orca' --debug-file=/dev/tty" "$log" \
+  </dev/null >/dev/null 2>&1 &
+
+# spoken: what Orca has spoken so far, an utterance a line (its log follows each with the voice).
+spoken() {
+  tr -d '\r' <"$log" | grep -a "SPEECH OUTPUT: '" |
+    sed -E -e "s/.*SPEECH OUTPUT: '//" -e "s/' *(\{.*\})? *\$//"
+}
+# spoken_count PATTERN: how many utterances matched PATTERN (an extended regular expression),
+# whole. Orca 43 and 48 word a few things differently: "push button." and "button", a period or
+# none after a name, a notification's role or none before its text.
+spoken_count() { spoken | grep -cxE -- "$1" || true; }
+# then_says PATTERN COMMAND [ARG...]: runs COMMAND, and waits up to 20 s for Orca to say something
+# that matches PATTERN once more than before it.
+then_says() {
+  local pattern=$1 before
+  shift
+  before=$(spoken_count "$pattern")
+  "$@"
+  said_again() { (($(spoken_count "$pattern") > before)); }
+  within 20 said_again || fail "Orca said nothing like '$pattern'"
+}
+button='(push )?button\.?'
+# moves_focus KEY NAME [THEN]: presses KEY and waits up to 20 s for Orca to speak the button NAME
+# as the focus reaches it, and then THEN (a pattern) if given. Orca 48 reads keys beside the app:
+# when the app has moved the focus before Orca handles the key, Orca takes its focus there
+# silently. That is reported, not failed.
+moves_focus() {
+  local key=$1 name=$2 then=${3:-} named_before silent_before then_before
+  named_before=$(spoken_count "$name $button")
+  silent_before=$(silent_moves "$name")
+  [[ -z "$then" ]] || then_before=$(spoken_count "$then")
+  xdotool key "$key"
+  named() { (($(spoken_count "$name $button") > named_before)); }
+  followed() { named || (($(silent_moves "$name") > silent_before)); }
+  within 20 followed || fail "Orca did not follow the focus to '$name'"
+  if ! named; then
+    echo "Orca took its focus to '$name' without speaking it: the app had moved it first"
+  elif [[ -n "$then" ]]; then
+    said_then() { (($(spoken_count "$then") > then_before)); }
+    within 20 said_then || fail "Orca said nothing like '$then' after '$name'"
+  fi
+}
+silent_moves() { tr -d '\r' <"$log" | grep -acF "to [button: '$1']. Notify: False" || true; }
+# A new phrase, its words apart; and the copy confirmation.
+phrase_heard='(notification )?[a-z]+(, [a-z]+){11}\.?'
+confirmation='(notification )?Text Copied!'
+confirmations() { spoken_count "$confirmation"; }
+
+within 60 grep -qa "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null ||
+  { fail "Orca did not start: $(tail -n 5 "$log")"; finish screen_reader_e2e; }
+
+shown_and_active() {
+  start "$app"
+  xdotool windowfocus --sync "$window"
+}
+then_says 'Vantre frame\.?' shown_and_active
+moves_focus Tab "No phrase yet"
+moves_focus Tab Increment
+
+# The new phrase, its words apart, spoken while the focus stays on the button.
+then_says "$phrase_heard" xdotool key space
+heard_phrase=$(spoken | grep -xE "$phrase_heard" | tail -n 1 | sed -E -e 's/^notification //' -e 's/\.$//')
+is_phrase "${heard_phrase//, /,}" || fail "Orca spoke '$heard_phrase' for the new phrase"
+
+# The row's name, then its description.
+moves_focus Tab "$heard_phrase" 'Tap the text to copy\.?'
+then_says "$confirmation" xdotool key Return
+[[ $(xclip -o -selection clipboard) == "${heard_phrase//, /,}" ]] ||
+  fail "the clipboard holds '$(xclip -o -selection clipboard)', not the phrase spoken"
+
+# Against a rival keeping the clipboard: Enter again and again, each copy reported as refused or
+# spoken as done. A refusal that was spoken too would be counted once Orca has spoken what came
+# after it: the focus moving to the add button.
+# It takes the clipboard every 20 ms: Orca 48 reads the clipboard at each change of owner, and is
+# swamped at the rival's usual millisecond.
+"$rival_program" 20 >"$work/rival" &
+at_exit "kill $! 2>/dev/null"
+within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
+refusal="The clipboard did not take the text: another X client owns the selection."
+start_confirmations=$(confirmations)
+refused=0 attempt=0
+outcome() { (($(printed_count "$refusal") > refused || $(confirmations) > confirmed_before)); }
+while ((attempt < 16 || (refused == 0 && attempt < 64))); do
+  attempt=$((attempt + 1))
+  confirmed_before=$(confirmations)
+  xdotool key Return
+  within 20 outcome || fail "copy $attempt against the rival: neither refused nor spoken"
+  refused=$(printed_count "$refusal")
+done
+moves_focus Tab Increment
+spoken_done=$(($(confirmations) - start_confirmations))
+echo "against the rival: $refused of $attempt copies refused, $spoken_done confirmations spoken"
+((refused > 0)) || fail "every copy was spoken as done while the rival kept the clipboard"
+((spoken_done == attempt - refused)) ||
+  fail "$spoken_done confirmations spoken for $((attempt - refused)) copies the clipboard took"
+
+if spoken | grep -qi 'page tab'; then
+  fail "Orca announced a page tab"
+fi
+if ((failures)); then
+  echo "Orca said:"
+  spoken | sed 's/^/  /'
+fi
+finish screen_reader_e2e
