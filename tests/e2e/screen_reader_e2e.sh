@@ -16,19 +16,34 @@ rival_program=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 # Everything the session starts (the buses, the registry, dconf, the speech server and its
-# synthesizer) carries this folder in its environment, and is stopped by it at the end.
+# synthesizer) carries this folder in its environment, and is stopped by it at the end: Orca
+# refuses to start while any other Orca of the same user runs, the next test's too.
 export HOME=$work XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-stop_session() {
+session_processes() {
   local process
   for process in /proc/[0-9]*; do
     [[ "${process#/proc/}" != "$$" ]] && grep -qzxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" \
-      "$process/environ" 2>/dev/null && kill "${process#/proc/}" 2>/dev/null
+      "$process/environ" 2>/dev/null && echo "${process#/proc/}"
   done
   return 0
 }
+session_ended() { [[ -z "$(session_processes)" ]]; }
+# stop_session: stops them all, and returns once they have ended.
+stop_session() {
+  local signal processes
+  for signal in TERM KILL; do
+    mapfile -t processes < <(session_processes)
+    ((${#processes[@]})) || return 0
+    kill "-$signal" "${processes[@]}" 2>/dev/null
+    within 10 session_ended && return
+  done
+}
 at_exit stop_session
+
+no_other_orca() { ! pgrep -u "$EUID" -x orca >/dev/null; }
+within 30 no_other_orca || fail "another Orca of this user is running: it keeps this one from starting"
 DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address)
 export DBUS_SESSION_BUS_ADDRESS
 # The speech server Orca starts speaks into ALSA's null device: a machine with no sound card or
