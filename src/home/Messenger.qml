@@ -6,9 +6,9 @@ import Vantre.Style
 
 // Shows snackbars along its bottom edge, and has a running screen reader speak them and other
 // news; it fills the window. A snackbar asked for while one is showing replaces it, and its
-// display time starts again. The display time counts from the first
-// frame that shows the snackbar fully: on a busy machine that frame can come well after the
-// snackbar was asked for, and the snackbar must not have gone before anyone could see it.
+// display time starts again. The display time counts from the first frame that shows the snackbar
+// fully: on a busy machine that frame can come well after the snackbar was asked for, and the
+// snackbar must not have gone before anyone could see it.
 Item {
     id: messenger
 

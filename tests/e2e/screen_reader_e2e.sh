@@ -4,8 +4,8 @@
 # What a blind user hears: the app driven by keyboard alone with the Orca screen reader running,
 # in a D-Bus session and accessibility bus of the test's own, and what Orca speaks read from its
 # debug log. The window is announced by its title; the first Tab reaches the phrase row, with no
-# tab announced on the way, and reads its name and the caption; Space on the add button speaks
-# the new phrase while the focus stays there; the row then reads the phrase word by word; Enter
+# tab announced on the way; Space on the add button speaks the new phrase while the focus stays
+# there; the row then reads the phrase word by word, and the caption as its description; Enter
 # copies it and "Text Copied!" is spoken. While another client keeps the clipboard, a refused copy
 # is reported and nothing is spoken for it.
 set -euo pipefail
@@ -135,10 +135,9 @@ then_says "$confirmation" xdotool key Return
   fail "the clipboard holds '$(xclip -o -selection clipboard)', not the phrase spoken"
 
 # Against a rival keeping the clipboard: Enter again and again, each copy reported as refused or
-# spoken as done. A refusal that was spoken too would be counted once Orca has spoken what came
-# after it: the focus moving to the add button.
-# It takes the clipboard every 20 ms: Orca 48 reads the clipboard at each change of owner, and is
-# swamped at the rival's usual millisecond.
+# spoken as done. A refusal that was spoken too would be counted once Orca has followed what came
+# after it: the focus moving to the add button. The rival takes the clipboard every 20 ms: Orca
+# 48 reads the clipboard at each change of owner, and is swamped at the rival's usual millisecond.
 "$rival_program" 20 >"$work/rival" &
 at_exit "kill $! 2>/dev/null"
 within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
