@@ -66,9 +66,11 @@ log=$work/orca.log
 script --quiet --flush --command "orca -u '$work/orca' --debug-file=/dev/tty" "$log" \
   </dev/null >/dev/null 2>&1 &
 
+# orca_log: the log so far, without the terminal's carriage returns.
+orca_log() { tr -d '\r' <"$log" 2>/dev/null; }
 # spoken: what Orca has spoken so far, an utterance a line (its log follows each with the voice).
 spoken() {
-  tr -d '\r' <"$log" | grep -a "SPEECH OUTPUT: '" |
+  orca_log | grep -a "SPEECH OUTPUT: '" |
     sed -E -e "s/.*SPEECH OUTPUT: '//" -e "s/' *(\{.*\})? *\$//"
 }
 # spoken_count PATTERN: how many utterances matched PATTERN (an extended regular expression),
@@ -106,14 +108,14 @@ moves_focus() {
     within 20 said_then || fail "Orca said nothing like '$then' after '$name'"
   fi
 }
-silent_moves() { tr -d '\r' <"$log" | grep -acF "to [button: '$1']. Notify: False" || true; }
+silent_moves() { orca_log | grep -acF "to [button: '$1']. Notify: False" || true; }
 # A new phrase, its words apart; and the copy confirmation.
 phrase_heard='(notification )?[a-z]+(, [a-z]+){11}\.?'
 confirmation='(notification )?Text Copied!'
 confirmations() { spoken_count "$confirmation"; }
 
-within 60 grep -qa "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null ||
-  { fail "Orca did not start: $(tail -n 5 "$log")"; finish screen_reader_e2e; }
+orca_on() { (($(spoken_count 'Screen reader on\.') > 0)); }
+within 60 orca_on || { fail "Orca did not start: $(orca_log | tail -n 5)"; finish screen_reader_e2e; }
 
 shown_and_active() {
   start "$app"

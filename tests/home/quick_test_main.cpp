@@ -2,6 +2,8 @@
 // Runs the QML tests of the home screen in US English, with the application's QML modules
 // linked in.
 
+#include "support/in_process_clipboard_rival.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +11,8 @@
 #include <QQmlEngine>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
+
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
@@ -20,25 +24,31 @@ namespace {
 class ClipboardProbe : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
-    Q_PROPERTY(bool rivalKeeping MEMBER m_rivalKeeping)
+    Q_PROPERTY(bool rivalKeeping READ rivalKeeping WRITE setRivalKeeping)
 
 public:
     ClipboardProbe()
     {
-        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-            if (m_rivalKeeping && text() != kRivalText) {
-                QGuiApplication::clipboard()->setText(kRivalText);
-            }
-            emit textChanged();
-        });
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+                &ClipboardProbe::textChanged);
     }
 
     [[nodiscard]] static QString text() { return QGuiApplication::clipboard()->text(); }
 
+    [[nodiscard]] bool rivalKeeping() const { return m_rival.has_value(); }
+    void setRivalKeeping(bool keeping)
+    {
+        if (!keeping) {
+            m_rival.reset();
+        } else if (!m_rival) {
+            m_rival.emplace();
+        }
+    }
+
     /// No rival, and a text that no test copies.
     Q_INVOKABLE void reset()
     {
-        m_rivalKeeping = false;
+        m_rival.reset();
         QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     }
 
@@ -46,8 +56,7 @@ signals:
     void textChanged();
 
 private:
-    static constexpr QLatin1String kRivalText{"rival"};
-    bool m_rivalKeeping = false;
+    std::optional<InProcessClipboardRival> m_rival;
 };
 
 // What QML's test API cannot send: a key held down until the keyboard repeats it.

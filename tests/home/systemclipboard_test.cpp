@@ -4,11 +4,11 @@
 // throws.
 
 #include "home/clipboard.h"
+#include "support/in_process_clipboard_rival.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTest>
 
 class SystemClipboardTest : public QObject {
@@ -36,14 +36,7 @@ private slots:
     // clipboard).
     void writeReplacedAtOnceFails()
     {
-        QClipboard* system = QGuiApplication::clipboard();
-        const QString rivalText = QStringLiteral("rival");
-        const auto rival = connect(system, &QClipboard::dataChanged, this, [system, rivalText] {
-            if (system->text() != rivalText) {
-                system->setText(rivalText);
-            }
-        });
-        const auto stopRival = qScopeGuard([rival] { disconnect(rival); });
+        const InProcessClipboardRival rival;
         try {
             vantre::setClipboardText(QStringLiteral("zoo,zone"));
             QFAIL("the write was taken as done");

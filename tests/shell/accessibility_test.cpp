@@ -4,6 +4,7 @@
 // what a screen reader is asked to speak: the copy confirmation and each new phrase.
 
 #include "shell/appsettings.h"
+#include "support/in_process_clipboard_rival.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -66,22 +67,6 @@ QList<QAccessible::Role> rolesBelow(QAccessibleInterface* control)
     }
     return roles;
 }
-
-// Replaces whatever else is written to the clipboard, at once, while it lives.
-class ClipboardRival : public QObject {
-public:
-    ClipboardRival()
-    {
-        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [] {
-            if (QGuiApplication::clipboard()->text() != kText) {
-                QGuiApplication::clipboard()->setText(kText);
-            }
-        });
-    }
-
-private:
-    static constexpr QLatin1String kText{"rival"};
-};
 
 } // namespace
 
@@ -183,13 +168,13 @@ private slots:
     {
         QAccessibleInterface* row = accessibleItem(QStringLiteral("phraseRow"));
         QVERIFY(row);
-        const ClipboardRival rival;
+        const InProcessClipboardRival rival;
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("The clipboard did not take")));
         shownObjects.clear();
         spoken.clear();
         press(row);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("rival"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), InProcessClipboardRival::kText);
         QVERIFY(spoken.isEmpty());
         QVERIFY(shownObjects.isEmpty());
     }
