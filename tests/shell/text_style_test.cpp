@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text the window shows is in the theme's typeface and one of its text colours, in each
+// state that shows text: the first frame, a phrase shown, the confirmation, the add button's
+// tooltip. The test runs with Material's Roboto installed beside DejaVu Sans
+// (tests/support/fonts/roboto.conf), so a text that does not take the theme's font is drawn in
+// DejaVu Sans and named here; a text whose colour was left to Qt's default (opaque black) is too.
+
+#include "shell/appsettings.h"
+
+#include <QFontInfo>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
+
+namespace {
+
+// Whether `object`'s `property` comes to hold `value` within five seconds.
+bool settles(const QObject* object, const char* property, const QVariant& value)
+{
+    return QTest::qWaitFor([&] { return object->property(property) == value; }, 5000);
+}
+
+void collectShownTexts(QQuickItem* item, QList<QQuickItem*>& texts)
+{
+    if (!item->isVisible() || item->opacity() == 0) {
+        return;
+    }
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+        texts << item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collectShownTexts(child, texts);
+    }
+}
+
+} // namespace
+
+class TextStyleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_window = vantre::loadShell(m_engine);
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+        // What the theme holds, read as the app's QML reads it.
+        QQmlComponent theme(&m_engine);
+        theme.setData("import QtQuick\nimport Vantre.Style\nQtObject {\n"
+                      "    readonly property string family: Theme.bodyFont.family\n"
+                      "    readonly property var colours: [Theme.text, Theme.textOnPrimary,\n"
+                      "        Theme.textOnSnackbar]\n}",
+                      QUrl());
+        std::unique_ptr<QObject> values(theme.create());
+        QVERIFY2(values, qPrintable(theme.errorString()));
+        m_family = values->property("family").toString();
+        for (const QVariant& colour : values->property("colours").toList()) {
+            m_colours << colour.value<QColor>();
+        }
+        QCOMPARE(m_family, QStringLiteral("Roboto"));
+    }
+
+    void everyTextIsInTheThemesTypefaceAndColours()
+    {
+        auto* row = m_window->findChild<QQuickItem*>(QStringLiteral("phraseRow"));
+        auto* button = m_window->findChild<QQuickItem*>(QStringLiteral("addButton"));
+        auto* snackbar = m_window->findChild<QObject*>(QStringLiteral("snackbar"));
+        QObject* messenger = m_window->findChild<QObject*>(QStringLiteral("messenger"));
+        QVERIFY(row && button && snackbar && messenger);
+        QStringList faults;
+        int checked = 0;
+        const auto check = [&](const QString& state) {
+            QList<QQuickItem*> texts;
+            collectShownTexts(m_window->contentItem(), texts);
+            for (QQuickItem* text : texts) {
+                const QString family = QFontInfo(text->property("font").value<QFont>()).family();
+                const auto colour = text->property("color").value<QColor>();
+                const QString shown = state + ": \"" + text->property("text").toString() + "\"";
+                if (family != m_family) {
+                    faults << shown + " is drawn in " + family;
+                }
+                if (!m_colours.contains(colour)) {
+                    faults << shown + " is drawn in " + colour.name(QColor::HexArgb);
+                }
+            }
+            checked += int(texts.size());
+        };
+
+        check(QStringLiteral("first frame"));
+        row->setProperty("phrase", QStringLiteral("abandon,ability,able"));
+        check(QStringLiteral("a phrase"));
+        QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
+                                  Q_ARG(int, 60000));
+        QVERIFY(settles(snackbar, "opened", true));
+        check(QStringLiteral("the confirmation"));
+        QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
+                                  Q_ARG(int, 1));
+        QVERIFY(settles(snackbar, "visible", false));
+        QTest::mouseMove(m_window, button->mapToScene(button->boundingRect().center()).toPoint());
+        QObject* toolTip = button->property("toolTip").value<QObject*>();
+        QVERIFY(toolTip && settles(toolTip, "opened", true));
+        check(QStringLiteral("the tooltip"));
+
+        // The title and the caption (an empty row draws nothing); with the phrase; with the
+        // confirmation; with the tooltip.
+        QCOMPARE(checked, 2 + 3 + 4 + 4);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+private:
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+    QString m_family;
+    QList<QColor> m_colours;
+};
+
+QTEST_MAIN(TextStyleTest)
+#include "text_style_test.moc"
