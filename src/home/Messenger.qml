@@ -85,7 +85,8 @@ Item {
             topPadding: 14
             bottomPadding: 14
             color: Theme.textOnSnackbar
-            font.pixelSize: Theme.bodySize
+            // A popup is not in the page, so the page's font does not reach it.
+            font: Theme.bodyFont
             text: messenger.snackbarText
             wrapMode: Text.Wrap
         }
