@@ -392,6 +392,7 @@ Item {
                 touch.press(0, button).commit();
                 held.wait();
                 tryCompare(button.toolTip, "visible", true);
+                staysWhileResting(button.toolTip);
                 touch.release(0, button).commit();
                 compare(clicked.count, 0, "a long press does not add a phrase");
                 // Without hover, nothing keeps it once the finger lifts.
@@ -404,7 +405,20 @@ Item {
                 const shownAfter = Date.now() - hoveredAt;
                 // Qt's timers are coarse by default: they may fire up to 5 % early.
                 verify(shownAfter >= button.toolTip.delay * 0.95, "shown " + shownAfter + " ms after the pointer came");
+                staysWhileResting(button.toolTip);
             }
+        }
+
+        // A tooltip that hides by itself (after Material's 1.5 s, say) while the pointer or the
+        // finger still rests on the button does so within the 2.5 s watched here.
+        function staysWhileResting(toolTip) {
+            const hidden = createTemporaryObject(spyComponent, testCase, {
+                    "target": toolTip,
+                    "signalName": "aboutToHide"
+                });
+            wait(2500);
+            compare(hidden.count, 0, "hidden while the button was still pointed at or held");
+            verify(toolTip.visible);
         }
 
         function test_longestPhraseWrapsAndStaysWhole() {
