@@ -29,7 +29,6 @@ int main(int argc, char* argv[])
     vantre::QuickWindowManager windowManager(engine);
     vantre::setUpDesktopWindow(vantre::currentOperatingSystem(), windowManager, &app);
 
-    vantre::guardEngine(engine);
     if (!vantre::loadShell(engine)) {
         return EXIT_FAILURE;
     }

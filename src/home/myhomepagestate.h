@@ -32,8 +32,8 @@ public:
     [[nodiscard]] const QString& phrase() const { return m_phrase; }
 
     /// Draws a new phrase, replacing the words and the phrase together. When the random source
-    /// fails, nothing changes: called from QML, the failure's text is thrown into the script;
-    /// called from C++, the RandomSourceError propagates.
+    /// fails, nothing changes: called from QML, the failure's text is printed (see
+    /// runForScript()); called from C++, the RandomSourceError propagates.
     Q_INVOKABLE void _incrementCounter();
 
 signals:

@@ -7,8 +7,8 @@
 namespace vantre {
 
 /// The copy action: puts a phrase on the system clipboard and tells when it is there. A write
-/// the clipboard did not take is an error thrown into the calling script, and no copied()
-/// follows it.
+/// the clipboard did not take is printed as its error's text (see runForScript()), and no
+/// copied() follows it.
 class PhraseCopier : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -2,8 +2,6 @@
 #include "shell/errorguard.h"
 
 #include <QDebug>
-#include <QQmlEngine>
-#include <QQmlError>
 
 #include <csignal>
 #include <exception>
@@ -13,16 +11,6 @@ namespace vantre {
 void reportUncaughtError(const QString& text)
 {
     qWarning().noquote() << text;
-}
-
-void guardEngine(QQmlEngine& engine)
-{
-    engine.setOutputWarningsToStandardError(false);
-    QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError>& errors) {
-        for (const QQmlError& error : errors) {
-            reportUncaughtError(error.description());
-        }
-    });
 }
 
 GuardedApplication::GuardedApplication(int& argc, char** argv)

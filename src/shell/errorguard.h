@@ -3,7 +3,6 @@
 
 #include <QGuiApplication>
 
-class QQmlEngine;
 class QString;
 
 namespace vantre {
@@ -11,10 +10,6 @@ namespace vantre {
 /// Prints an error that escaped the running application to the debug console: its text alone,
 /// as one message, without a stack trace. The application goes on.
 void reportUncaughtError(const QString& text);
-
-/// Routes the QML and JavaScript errors of `engine` to reportUncaughtError() instead of Qt's
-/// own output, which would put the file and line before the text.
-void guardEngine(QQmlEngine& engine);
 
 /// A QGuiApplication that catches every exception an event handler lets escape and reports it
 /// with reportUncaughtError(), so that the event loop carries on with the next event. A report

@@ -71,7 +71,9 @@ private slots:
         QCOMPARE(changed.size(), 0);
     }
 
-    void failureCalledFromScriptIsThrownIntoTheScriptAsItsText()
+    // The failure stops at the script's boundary: printed as its text alone, and the calling
+    // script goes on.
+    void failureCalledFromScriptIsPrintedAsItsTextAndTheScriptGoesOn()
     {
         ScriptedSource source({std::nullopt});
         MyHomePageState state(source);
@@ -80,11 +82,12 @@ private slots:
         QJSEngine::setObjectOwnership(&state, QJSEngine::CppOwnership);
         engine.globalObject().setProperty(QStringLiteral("homeState"), engine.newQObject(&state));
 
-        const QJSValue thrown = engine.evaluate(
-            QStringLiteral("(function() { try { homeState._incrementCounter(); return 'no throw'; }"
-                           " catch (error) { return error; } })()"));
+        QTest::ignoreMessage(QtWarningMsg, ScriptedSource::kFailure);
+        const QJSValue result = engine.evaluate(
+            QStringLiteral("(function() { try { homeState._incrementCounter(); return 'went on'; }"
+                           " catch (error) { return 'thrown: ' + error; } })()"));
 
-        QCOMPARE(thrown.toString(), QString::fromLatin1(ScriptedSource::kFailure));
+        QCOMPARE(result.toString(), QStringLiteral("went on"));
         QCOMPARE(state.phrase(), QString());
     }
 };

@@ -60,26 +60,25 @@ private slots:
         QCOMPARE(messages, QStringList{QStringLiteral("the handler failed")});
     }
 
-    void qmlErrorIsPrintedAsItsTextAlone_data()
+    // A mistake in QML is shown where it is: the guard leaves the engine's own warnings alone.
+    void qmlErrorIsPrintedWithItsFileAndLine_data()
     {
         QTest::addColumn<QByteArray>("qml");
         QTest::addColumn<QString>("printed");
         QTest::newRow("an Error thrown by a handler")
-            << QByteArray("import QtQml\nQtObject { Component.onCompleted: { throw new "
-                          "Error(\"the script failed\") } }")
-            << QStringLiteral("Error: the script failed");
-        QTest::newRow("a string thrown by a handler")
-            << QByteArray("import QtQml\nQtObject { Component.onCompleted: { throw \"plain "
-                          "text\" } }")
-            << QStringLiteral("plain text");
+            << QByteArray("import QtQml\nQtObject {\n    Component.onCompleted: { throw new "
+                          "Error(\"the script failed\") }\n}")
+            << QStringLiteral("qrc:/guarded.qml:3: Error: the script failed");
+        QTest::newRow("a binding that reads what is not there")
+            << QByteArray("import QtQml\nQtObject {\n    property int answer: missing.value\n}")
+            << QStringLiteral("qrc:/guarded.qml:3: ReferenceError: missing is not defined");
     }
 
-    void qmlErrorIsPrintedAsItsTextAlone()
+    void qmlErrorIsPrintedWithItsFileAndLine()
     {
         QFETCH(QByteArray, qml);
         QFETCH(QString, printed);
         QQmlEngine engine;
-        guardEngine(engine);
 
         QQmlComponent component(&engine);
         component.setData(qml, QUrl(QStringLiteral("qrc:/guarded.qml")));
