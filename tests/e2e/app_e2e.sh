@@ -32,14 +32,15 @@ empty_text_copied() {
 }
 
 # A band across the phrase row, inside it.
-row_band=385x40+0+$((row_y - 20))
+row_band=${look_width}x40+0+$((row_y - 20))
 # row_stddev: how much the pixels of the row's band vary (near 0 for a blank row).
 row_stddev() {
   import -window "$window" -crop "$row_band" +repage -colorspace Gray -format '%[fx:standard_deviation]' info:
 }
 
-for case in "1 385x835" "2 770x1670"; do
-  read -r scale expected <<<"$case"
+size=${look_width}x$look_height
+for scale in 1 2; do
+  expected=$((look_width * scale))x$((look_height * scale))
   start "$app" QT_SCALE_FACTOR="$scale"
   actual=$(size_of "$window" "$expected")
   [[ "$actual" == "$expected" ]] || fail "at scale factor $scale the window is $actual, expected $expected"
@@ -47,7 +48,7 @@ for case in "1 385x835" "2 770x1670"; do
 done
 
 start "$app"
-size_of "$window" 385x835 >/dev/null
+size_of "$window" "$size" >/dev/null
 [[ $(xdotool getwindowname "$window") == Vantre ]] ||
   fail "the window's title is '$(xdotool getwindowname "$window")', not Vantre"
 # The desktop knows the window by the app's id, as its entry does, and shows its icon.
@@ -76,13 +77,14 @@ icon_mismatch() {
 }
 mismatch=$(icon_mismatch)
 [[ -z "$mismatch" ]] || fail "the window's icon is not the app's: $mismatch"
-page_shown() { [[ $(pixel 8 300) == FAFAFA ]]; }
-within 10 page_shown || fail "the page is #$(pixel 8 300), not the light #FAFAFA"
-convert "$tested_first_frame" -crop 385x56+0+0 +repage "$work/tested-bar.png"
+page_shown() { [[ $(pixel 8 300) == "$look_background" ]]; }
+within 10 page_shown || fail "the page is #$(pixel 8 300), not the light #$look_background"
+bar_area=${look_width}x$look_bar_height+0+0
+convert "$tested_first_frame" -crop "$bar_area" +repage "$work/tested-bar.png"
 # bar_as_tested: whether the app bar is drawn as the renderer test drew it ("Vantre" in white on
 # blue); sets bar_difference to the count of pixels that differ.
 bar_as_tested() {
-  import -window "$window" -crop 385x56+0+0 +repage "$work/bar.png"
+  import -window "$window" -crop "$bar_area" +repage "$work/bar.png"
   # Newer ImageMagick adds the normalised count in brackets.
   bar_difference=$(compare -metric AE "$work/bar.png" "$work/tested-bar.png" null: 2>&1 | cut -d ' ' -f 1 || true)
   [[ "$bar_difference" == 0 ]]
@@ -117,19 +119,11 @@ press_add
 within 10 row_shows_other "$work/first.png" || fail "a second press left the phrase row as it was"
 
 # A tap on the row puts exactly the phrase on the clipboard, as another program reads it.
-copied=()
 for round in 1 2; do
   save_row "$work/shown.png"
-  tap_row_watching || fail "tap $round showed no confirmation"
-  # copied_anew: whether the clipboard holds a phrase other than the last one copied.
-  copied_anew() {
-    phrase=$(xclip -o -selection clipboard)
-    is_phrase "$phrase" && [[ "$phrase" != "${copied[*]: -1}" ]]
-  }
-  within 10 copied_anew || fail "after tap $round the clipboard holds '$phrase', not a new phrase"
+  tap_copies "tap $round" xclip -o -selection clipboard
   text=$(xclip -o -selection clipboard | od -An -c | tr -d ' \n')
   [[ "$text" != *'\n'* ]] || fail "the clipboard text ends with a line feed"
-  copied+=("$phrase")
   press_add
   within 10 row_shows_other "$work/shown.png" || fail "press $round after a copy left the row as it was"
 done
@@ -149,7 +143,7 @@ printed_lines() { grep -vx 'QStandardPaths: XDG_RUNTIME_DIR not set.*' "$work/st
 for good_draws in 0 1; do
   where="with the random source failing after $good_draws phrase(s)"
   start "$app" LD_PRELOAD="$failing_getrandom${LD_PRELOAD:+:$LD_PRELOAD}" FAILING_GETRANDOM_AFTER=$good_draws
-  size_of "$window" 385x835 >/dev/null
+  size_of "$window" "$size" >/dev/null
   within 10 page_shown || fail "the page is #$(pixel 8 300)"
   shown=
   off_controls

@@ -15,7 +15,7 @@ colour_watch=$3
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 start "$app"
-size_of "$window" 385x835 >/dev/null
+size_of "$window" "${look_width}x$look_height" >/dev/null
 press_add
 
 # Another client keeps the selection.
@@ -29,9 +29,9 @@ copies_against tap_row_watching "the rival" \
 kill "$rival"
 wait "$rival" 2>/dev/null || true
 
-# Usable afterwards: the next tap copies and confirms.
-tap_row_watching || fail "no confirmation for a tap once the rival had gone"
-is_phrase "$(xclip -o -selection clipboard)" || fail "the phrase was not copied"
+# Usable afterwards: the next phrase is copied and confirmed.
+press_add
+tap_copies "a tap once the rival had gone" xclip -o -selection clipboard
 kill -0 "$pid" || fail "the app is no longer running"
 stop
 
@@ -72,18 +72,10 @@ stop_manager() {
 taps_with_manager() {
   local honours=$1 round
   start "$app"
-  size_of "$window" 385x835 >/dev/null
-  copied=
+  size_of "$window" "${look_width}x$look_height" >/dev/null
   for round in 1 2 3 4 5; do
     press_add
-    tap_row_watching || fail "tap $round with the clipboard manager running was not confirmed"
-    copied_anew() {
-      local text
-      text=$(xclip -o -selection clipboard 2>/dev/null)
-      is_phrase "$text" && [[ "$text" != "$copied" ]] && copied=$text
-    }
-    within 10 copied_anew ||
-      fail "tap $round with the clipboard manager running: the clipboard holds no new phrase"
+    tap_copies "tap $round with the clipboard manager running" xclip -o -selection clipboard
     offered || fail "tap $round: the clipboard offers $(xclip -o -selection clipboard -t TARGETS | tr '\n' ' ')"
     if [[ $honours == yes ]]; then
       seen() { [[ $(manager eval "settings('secrets seen')") == "$round" ]]; }

@@ -61,7 +61,7 @@ pid=$!
 find_page "GNOME end-to-end"
 # Nested mutter passes the pointer's moves on only once a button has been pressed in its window
 # (mutter 43 and 48 alike): a click on its empty desktop, right of the app, starts them.
-xdotool mousemove --window "$window" $((left + 385 + 200)) "$top" click 1
+xdotool mousemove --window "$window" $((left + look_width + 200)) "$top" click 1
 
 # What mutter was told the window is: GNOME finds the desktop entry by this name.
 # (libwayland writes an object's number after "@", or "#" from 1.23.)
@@ -69,16 +69,9 @@ app_ids=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_app_id("[^"]*")' "$work/composito
 [[ $app_ids =~ ^xdg_toplevel[@#][0-9]+\.set_app_id\(\"org\.vantre\.Vantre\"\)$ ]] ||
   fail "mutter was told the app id(s): ${app_ids:-none}"
 
-copied=
 for round in 1 2; do
   press_add
-  tap_row_watching || fail "tap $round showed no confirmation"
-  copied_anew() {
-    phrase=$("${on_xwayland[@]}" timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-    is_phrase "$phrase" && [[ "$phrase" != "$copied" ]]
-  }
-  within 10 copied_anew || fail "after tap $round the clipboard holds '$phrase', not a new phrase"
-  copied=$phrase
+  tap_copies "tap $round" "${on_xwayland[@]}" timeout 5 xclip -o -selection clipboard
 done
 
 # mutter lets only the client with the keyboard focus set the clipboard, and cancels the offer
@@ -99,16 +92,18 @@ thief_says() {
 }
 thief_says ready || fail "the focus thief did not take the focus"
 for round in 1 2 3; do
-  point_at "$row_x" "$row_y" "$row_edge_x" "$row_y" FAFAFA || fail "the phrase row shows no hover"
+  point_at "$row_x" "$row_y" "$row_edge_x" "$row_y" "$look_background" ||
+    fail "the phrase row shows no hover"
   kill -STOP "$pid"
   xdotool click 1
   thief_says lost || fail "round $round: the click did not give the app the focus"
   echo take >&"${THIEF[1]}"
   thief_says taken || fail "round $round: the focus thief did not take the focus back"
   before=$(printed_count "$refusal")
-  watching "$colour_watch" "$window" "$note_x" "$note_y" 323232 10000
+  watching "$colour_watch" "$window" "$note_x" "$note_y" "$look_snackbar" 10000
   kill -CONT "$pid"
-  ! tap_outcome "$refusal" "$before" "$colour_watch" "$window" "$note_x" "$note_y" 323232 500 ||
+  ! tap_outcome "$refusal" "$before" "$colour_watch" "$window" "$note_x" "$note_y" \
+    "$look_snackbar" 500 ||
     fail "round $round: a tap refused by mutter was confirmed"
   (($(printed_count "$refusal") == before + 1)) ||
     fail "round $round: $(($(printed_count "$refusal") - before)) refusal(s) printed, not one"

@@ -89,16 +89,9 @@ report=$(grep 'js: window ' "$work/compositor.log" || true)
 [[ $report == *'js: window org.vantre.Vantre org.vantre.Vantre QVariant(QIcon, QIcon("org.vantre.Vantre"'* ]] ||
   fail "KWin reports: $report"
 
-copied=
 for round in 1 2; do
   press_add
-  tap_row_watching || fail "tap $round showed no confirmation"
-  copied_anew() {
-    phrase=$("${on_kwin[@]}" timeout 5 wl-paste --no-newline 2>/dev/null || true)
-    is_phrase "$phrase" && [[ "$phrase" != "$copied" ]]
-  }
-  within 10 copied_anew || fail "after tap $round the clipboard holds '$phrase', not a new phrase"
-  copied=$phrase
+  tap_copies "tap $round" "${on_kwin[@]}" timeout 5 wl-paste --no-newline
 done
 
 refusal="The clipboard did not take the text: the compositor cancelled the offer."

@@ -68,7 +68,7 @@ stop_manager() {
   manager=
 }
 
-expected_width=$(scaled 385 "$scale")
+expected_width=$(scaled "$look_width" "$scale")
 
 case "$check" in
   fit)
@@ -100,7 +100,7 @@ case "$check" in
       normal() {
         ! xprop -id "$window" _NET_WM_STATE | grep -qE 'MAXIMIZED|FULLSCREEN|HIDDEN' &&
           xwininfo -id "$window" | grep -q 'Map State: IsViewable' &&
-          [[ $(geometry | cut -d ' ' -f 3,4) == "385 835" ]]
+          [[ $(geometry | cut -d ' ' -f 3,4) == "$look_width $look_height" ]]
       }
       within 30 normal ||
         fail "started $state, the window is $(geometry | cut -d ' ' -f 3,4 | tr ' ' x), $(xprop -id "$window" _NET_WM_STATE | cut -d '=' -f 2 -s), $(xwininfo -id "$window" | awk -F': ' '/Map State/ {print $2}')"
@@ -110,8 +110,8 @@ case "$check" in
     ;;
   move)
     # Qt places the window where it is asked to, half off this screen.
-    start "$app" -- -qwindowgeometry 385x835+600+300
-    placed="$((screen_width - 385)) 0 385 $screen_height"
+    start "$app" -- -qwindowgeometry "${look_width}x$look_height+600+300"
+    placed="$((screen_width - look_width)) 0 $look_width $screen_height"
     placed_inside() { [[ $(geometry) == "$placed" ]]; }
     within 30 placed_inside ||
       fail "a window started at 600,300 is at $(geometry), expected $placed"

@@ -52,11 +52,11 @@ CONFIG
   # The window at its start-up size.
   sized() {
     rect=$(window_rect)
-    [[ $(cut -d ' ' -f 3,4 <<<"$rect") == "385 835" ]]
+    [[ $(cut -d ' ' -f 3,4 <<<"$rect") == "$look_width $look_height" ]]
   }
   app_ids() { swaymsg -t get_tree -r | jq -r '[.. | .app_id? // empty] | join(" ")'; }
   if ! within 10 sized; then
-    fail "at scale $scale the window with app_id org.vantre.Vantre is '$rect' (x y width height), expected 385 x 835; app_ids: $(app_ids)"
+    fail "at scale $scale the window with app_id org.vantre.Vantre is '$rect' (x y width height), expected $look_width x $look_height; app_ids: $(app_ids)"
     finish "Wayland end-to-end"
   fi
   read -r x y width height <<<"$rect"
@@ -71,35 +71,29 @@ CONFIG
   # shellcheck disable=SC2120 # REFUSAL is given only where a rival is at work
   tap_row_watching() {
     local refusals
-    "$screen_watch" "$((x + note_x))" "$((y + note_y))" '!323232' 2000 >/dev/null ||
+    "$screen_watch" "$((x + note_x))" "$((y + note_y))" "!$look_snackbar" 2000 >/dev/null ||
       fail "a confirmation did not go"
     refusals=$(printed_count "${1:-}")
-    watching "$screen_watch" "$((x + note_x))" "$((y + note_y))" 323232 10000
+    watching "$screen_watch" "$((x + note_x))" "$((y + note_y))" "$look_snackbar" 10000
     pointer "$((x + row_x)) $((y + row_y))"
     pointer click
-    tap_outcome "${1:-}" "$refusals" "$screen_watch" "$((x + note_x))" "$((y + note_y))" 323232 500
+    tap_outcome "${1:-}" "$refusals" "$screen_watch" "$((x + note_x))" "$((y + note_y))" \
+      "$look_snackbar" 500
   }
   press_add() {
     pointer "$((x + row_x)) $((y + row_y / 2))"
-    "$screen_watch" "$((x + disc_x))" "$((y + disc_y))" 2196F3 5000 >/dev/null ||
+    "$screen_watch" "$((x + disc_x))" "$((y + disc_y))" "$look_primary" 5000 >/dev/null ||
       fail "the add button is not plain in its corner 5 s after the last confirmation"
     pointer "$((x + add_x)) $((y + add_y))"
     pointer click
   }
   # The app has taken the seat's new pointer once the add button shows it hovering.
   pointer "$((x + add_x)) $((y + add_y))"
-  "$screen_watch" "$((x + disc_x))" "$((y + disc_y))" '!2196F3' 10000 >/dev/null ||
+  "$screen_watch" "$((x + disc_x))" "$((y + disc_y))" "!$look_primary" 10000 >/dev/null ||
     fail "at scale $scale the add button does not show the pointer over it"
-  copied=
   for round in 1 2; do
     press_add
-    tap_row_watching || fail "at scale $scale tap $round showed no confirmation"
-    copied_anew() {
-      phrase=$(timeout 5 wl-paste --no-newline 2>/dev/null || true)
-      is_phrase "$phrase" && [[ "$phrase" != "$copied" ]]
-    }
-    within 10 copied_anew || fail "at scale $scale after tap $round the clipboard holds '$phrase', not a new phrase"
-    copied=$phrase
+    tap_copies "tap $round at scale $scale" timeout 5 wl-paste --no-newline
     # Offered beside the text: password managers' hint, for clipboard managers.
     types=" $(timeout 5 wl-paste --list-types | tr '\n' ' ')"
     if ! [[ $types == *" text/plain "* && $types == *" x-kde-passwordManagerHint "* &&
@@ -117,9 +111,8 @@ CONFIG
     copies_against tap_row_watching "the Wayland rival" "$refusal"
     kill "$rival"
     wait "$rival" 2>/dev/null || true
-    tap_row_watching || fail "no confirmation for a tap once the Wayland rival had gone"
-    is_phrase "$(timeout 5 wl-paste --no-newline 2>/dev/null)" ||
-      fail "the phrase was not copied once the Wayland rival had gone"
+    press_add
+    tap_copies "a tap once the Wayland rival had gone" timeout 5 wl-paste --no-newline
   fi
   # Its input closed, the pointer ends.
   pointer_pid=${POINTER_PID:?} pointer_input=${POINTER[1]}

@@ -2,13 +2,17 @@
 // Runs the QML tests of the home screen in US English, with the application's QML modules
 // linked in.
 
+#include "shell/startup.h"
 #include "support/in_process_clipboard_rival.h"
+#include "support/look.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 
@@ -81,6 +85,45 @@ public:
     }
 };
 
+QString hexColour(unsigned rgb)
+{
+    return QStringLiteral("%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+// What the C++ tests assume of the look (support/look.h), named as the shell tests name it.
+QVariantMap cppLook()
+{
+    using namespace vantre::look;
+    return {{QStringLiteral("width"), kWidth},
+            {QStringLiteral("height"), kHeight},
+            {QStringLiteral("bar_height"), kBarHeight},
+            {QStringLiteral("button_size"), kButtonSize},
+            {QStringLiteral("keyline"), kKeyline},
+            {QStringLiteral("primary"), hexColour(kPrimary)},
+            {QStringLiteral("background"), hexColour(kBackground)},
+            {QStringLiteral("snackbar"), hexColour(kSnackbar)}};
+}
+
+// What the shell tests assume of the look: the look_NAME=VALUE lines of support/look.sh.
+QVariantMap shellLook()
+{
+    QFile file(QStringLiteral(LOOK_SH));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    const QRegularExpression line(QStringLiteral("^look_(\\w+)=(\\w+)$"),
+                                  QRegularExpression::MultilineOption);
+    QVariantMap look;
+    for (const QRegularExpressionMatch& match :
+         line.globalMatch(QString::fromUtf8(file.readAll()))) {
+        const QString value = match.captured(2);
+        bool number = false;
+        const int size = value.toInt(&number);
+        look.insert(match.captured(1), number ? QVariant(size) : QVariant(value));
+    }
+    return look;
+}
+
 } // namespace
 
 class Setup : public QObject {
@@ -100,6 +143,16 @@ public slots:
             "VantreTest", 1, 0, "SystemClipboard",
             [](QQmlEngine*, QJSEngine*) -> QObject* { return new ClipboardProbe; });
         qmlRegisterSingletonInstance("VantreTest", 1, 0, "HeldKeys", &m_heldKeys);
+        // What the other tests assume of the look, and the window's start-up size.
+        qmlRegisterSingletonType("VantreTest", 1, 0, "AssumedLook", [](QQmlEngine*, QJSEngine* js) {
+            QJSValue assumed = js->newObject();
+            assumed.setProperty(QStringLiteral("cpp"), js->toScriptValue(cppLook()));
+            assumed.setProperty(QStringLiteral("shell"), js->toScriptValue(shellLook()));
+            assumed.setProperty(QStringLiteral("startupWidth"), vantre::kInitialWindowSize.width());
+            assumed.setProperty(QStringLiteral("startupHeight"),
+                                vantre::kInitialWindowSize.height());
+            return assumed;
+        });
     }
 
 private:

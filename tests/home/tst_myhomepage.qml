@@ -2,6 +2,7 @@
 import QtQuick
 import QtTest
 import Vantre.Home
+import Vantre.Style
 import VantreTest
 
 Item {
@@ -419,6 +420,38 @@ Item {
             wait(2500);
             compare(hidden.count, 0, "hidden while the button was still pointed at or held");
             verify(toolTip.visible);
+        }
+
+        function test_lookTheOtherTestsAssume_data() {
+            return [{
+                    "tag": "shell tests (look.sh)",
+                    "look": AssumedLook.shell
+                }, {
+                    "tag": "C++ tests (look.h)",
+                    "look": AssumedLook.cpp
+                }];
+        }
+
+        // The end-to-end and renderer tests read colours and places off the screen with what
+        // they assume of the look: moving or recolouring a control fails here, on any machine.
+        function test_lookTheOtherTestsAssume(data) {
+            const look = data.look;
+            compare(Object.keys(look).sort(), ["background", "bar_height", "button_size", "height", "keyline", "primary", "snackbar", "width"]);
+            compare(look.width, AssumedLook.startupWidth);
+            compare(look.height, AssumedLook.startupHeight);
+            verify(Qt.colorEqual("#" + look.primary, Theme.primary));
+            verify(Qt.colorEqual("#" + look.primary, Theme.accent));
+            verify(Qt.colorEqual("#" + look.background, Theme.background));
+            verify(Qt.colorEqual("#" + look.snackbar, Theme.snackbar));
+            const page = createPage();
+            const button = findChild(page, "addButton");
+            compare(page.header.height, look.bar_height);
+            compare(findChild(page, "appBarTitle").x, look.keyline);
+            compare(button.width, look.button_size);
+            compare(button.height, look.button_size);
+            const corner = button.mapToItem(page, button.width, button.height);
+            compare(page.width - corner.x, look.keyline);
+            compare(page.height - corner.y, look.keyline);
         }
 
         function test_longestPhraseWrapsAndStaysWhole() {

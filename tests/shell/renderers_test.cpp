@@ -8,6 +8,7 @@
 // (VANTRE_REFERENCE_PICTURES, drawn by another Qt) compares its own with them too.
 
 #include "shell/appsettings.h"
+#include "support/look.h"
 
 #include <QDir>
 #include <QImage>
@@ -77,7 +78,7 @@ int renderStates(const QString& folder)
     saved = saved && settles(snackbar, "visible", true) && settles(snackbar, "visible", false) &&
             settles(row, "down", false) && save(kStates[3]);
 
-    QTest::mouseMove(window, QPoint(2, 835 / 2));
+    QTest::mouseMove(window, QPoint(2, vantre::look::kHeight / 2));
     QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
                               Q_ARG(int, 60000));
     saved = saved && settles(row, "pointerOver", false) && settles(snackbar, "opened", true) &&
@@ -147,7 +148,8 @@ private slots:
         QFETCH(QString, state);
         const QImage software(picture(VANTRE_PICTURES, QStringLiteral("software"), state));
         const QImage opengl(picture(VANTRE_PICTURES, QStringLiteral("opengl"), state));
-        QCOMPARE(software.size(), QSize(385, 835));
+        using namespace vantre::look;
+        QCOMPARE(software.size(), QSize(kWidth, kHeight));
         QCOMPARE(opengl.size(), software.size());
         const double share = differentShare(software, opengl);
         QVERIFY2(share <= kMostDifferentPixels,
@@ -159,18 +161,19 @@ private slots:
         // its text (the tooltip ends 12 pixels from the window's edge).
         const QPoint bar(300, 20);
         const QPoint page(8, 300);
-        const QPoint disc(385 - 44 + 16, 835 - 44 - 16);
-        const QPoint confirmation(20, 835 - 8);
-        const QPoint tooltip(385 - 12 - 4, 835 - 16 - 56 - 24 - 16);
+        const int buttonCentre = kKeyline + kButtonSize / 2;
+        const QPoint disc(kWidth - buttonCentre + 16, kHeight - buttonCentre - 16);
+        const QPoint confirmation(20, kHeight - 8);
+        const QPoint tooltip(kWidth - 12 - 4, kHeight - kKeyline - kButtonSize - 24 - 16);
         for (const QImage& image : {software, opengl}) {
-            QCOMPARE(QColor(image.pixel(bar)), QColor(0x2196F3));
-            QCOMPARE(QColor(image.pixel(page)), QColor(0xFAFAFA));
+            QCOMPARE(QColor(image.pixel(bar)), QColor(kPrimary));
+            QCOMPARE(QColor(image.pixel(page)), QColor(kBackground));
             if (state == QLatin1String("confirmation")) {
-                QCOMPARE(QColor(image.pixel(confirmation)), QColor(0x323232));
+                QCOMPARE(QColor(image.pixel(confirmation)), QColor(kSnackbar));
             } else if (state == QLatin1String("tooltip")) {
                 QCOMPARE(QColor(image.pixel(tooltip)), QColor(0x707070));
             } else {
-                QCOMPARE(QColor(image.pixel(disc)), QColor(0x2196F3));
+                QCOMPARE(QColor(image.pixel(disc)), QColor(kPrimary));
             }
         }
     }

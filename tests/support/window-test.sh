@@ -4,8 +4,12 @@
 # folder, a started program that is stopped whatever happens, a count of failures and the
 # closing line, waits for a condition, where the app's controls are (and its page in a nested
 # compositor's output), what a phrase is, and on X11 the window's size as the server has it and
-# a tap that watches for the confirmation. A test that sets `where` has it named in the messages
-# of the helpers.
+# a tap that watches for the confirmation, and one that checks what it copied. A test that sets
+# `where` has it named in the messages of the helpers. What they assume of the app's look is in
+# look.sh.
+
+# shellcheck source=look.sh
+source "$(dirname "${BASH_SOURCE[0]}")/look.sh"
 
 work=$(mktemp -d)
 pid=
@@ -100,17 +104,18 @@ scaled() { awk -v v="$1" -v s="${2:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
 # controls WIDTH HEIGHT [SCALE [LEFT TOP]]: where the app's controls are in a page of that size
 # whose top left corner is at LEFT TOP (0 0 unless given), in its units (SCALE: a logical pixel's
-# size in them, 1 unless given): the add button (add_x, add_y),
-# 56 wide and 16 from the bottom right corner, and a point of its disc clear of the icon (disc_x,
-# disc_y); the phrase row (row_x, row_y), just below the middle of the page under its 56-high app
-# bar, and a point of its edge clear of its text (row_edge_x, row_y); and a point of the
-# confirmation (note_x, note_y), in the bottom left corner.
+# size in them, 1 unless given): the add button's centre (add_x, add_y), the button one keyline
+# from the bottom right corner, and a point of its disc clear of the icon (disc_x, disc_y); the
+# phrase row (row_x, row_y), just below the middle of the page under its app bar, and a point of
+# its edge clear of its text (row_edge_x, row_y); and a point of the confirmation (note_x,
+# note_y), in the bottom left corner.
 controls() {
   local width=$1 height=$2 scale=${3:-1} left=${4:-0} top=${5:-0}
-  local bar
-  bar=$(scaled 56 "$scale")
-  add_x=$((left + width - $(scaled 44 "$scale")))
-  add_y=$((top + height - $(scaled 44 "$scale")))
+  local bar centre
+  bar=$(scaled "$look_bar_height" "$scale")
+  centre=$(scaled $((look_keyline + look_button_size / 2)) "$scale")
+  add_x=$((left + width - centre))
+  add_y=$((top + height - centre))
   disc_x=$((add_x + $(scaled 16 "$scale")))
   disc_y=$add_y
   row_x=$((left + width / 2))
@@ -119,21 +124,23 @@ controls() {
   note_x=$((left + $(scaled 20 "$scale")))
   note_y=$((top + height - $(scaled 8 "$scale")))
 }
-controls 385 835
+controls "$look_width" "$look_height"
 
-# find_page NAME: waits until the app's page shows 385 x 835 in `window`, a nested compositor's
+# find_page NAME: waits until the app's page shows at its start-up size in `window`, a nested compositor's
 # output, as the compositor draws it, and sets where its corner (left, top) and its controls are
 # there; stops the test NAME if it does not within a minute (as `start` waits for a window).
 find_page() {
   page=
   within 60 page_sized || {
-    fail "the app's page is '$page' (x y width height), expected 385 x 835"
+    fail "the app's page is '$page' (x y width height), expected $look_width x $look_height"
     finish "$1"
   }
   read -r left top _ <<<"$page"
-  controls 385 835 1 "$left" "$top"
+  controls "$look_width" "$look_height" 1 "$left" "$top"
 }
-page_sized() { page=$(page_area) && [[ $(cut -d ' ' -f 3,4 <<<"$page") == "385 835" ]]; }
+page_sized() {
+  page=$(page_area) && [[ $(cut -d ' ' -f 3,4 <<<"$page") == "$look_width $look_height" ]]
+}
 
 # page_area: "X Y WIDTH HEIGHT" of the app's page in a shot of `window`: the app bar's colour,
 # whose box gives the page's left edge and width (the bar spans the page; anything of that colour
@@ -144,12 +151,12 @@ page_sized() { page=$(page_area) && [[ $(cut -d ' ' -f 3,4 <<<"$page") == "385 8
 page_area() {
   xwd -id "$window" -silent >"$work/shot.xwd" || return 1
   local bar
-  bar=$(convert "$work/shot.xwd" -fill black +opaque '#2196F3' -fill white -opaque '#2196F3' \
-    -format '%@' info: 2>/dev/null)
+  bar=$(convert "$work/shot.xwd" -fill black +opaque "#$look_primary" \
+    -fill white -opaque "#$look_primary" -format '%@' info: 2>/dev/null)
   [[ $bar =~ ^([1-9][0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 1
   local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top bottom
-  read -r top _ < <(colour_span "$((left + width / 2))" '#2196F3')
-  read -r _ bottom < <(colour_span "$((left + 4))" '#FAFAFA')
+  read -r top _ < <(colour_span "$((left + width / 2))" "#$look_primary")
+  read -r _ bottom < <(colour_span "$((left + 4))" "#$look_background")
   echo "$left $top $width $((bottom - top))"
 }
 
@@ -161,10 +168,31 @@ colour_span() {
       END { print first, last + 1 }'
 }
 
-# is_phrase TEXT: whether TEXT is a phrase: twelve different words of 3 to 8 lowercase letters,
-# joined by commas, nothing else.
+word_list=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../data" && pwd)/bip39-english.txt
+# is_phrase TEXT: whether TEXT is a phrase: twelve different words of the list, joined by commas,
+# nothing else.
 is_phrase() {
-  [[ "$1" =~ ^[a-z]{3,8}(,[a-z]{3,8}){11}$ ]] && (($(tr ',' '\n' <<<"$1" | sort -u | wc -l) == 12))
+  [[ "$1" =~ ^[a-z]{3,8}(,[a-z]{3,8}){11}$ ]] &&
+    (($(tr ',' '\n' <<<"$1" | sort -u | wc -l) == 12)) &&
+    ! tr ',' '\n' <<<"$1" | grep -qvxFf "$word_list"
+}
+
+# tap_copies WHAT READ...: taps the phrase row (tap_row_watching) and checks that the
+# confirmation showed and that within 10 s the command READ... (which prints the clipboard's
+# text) gives a phrase other than the one copied before, which it keeps as `copied`. WHAT names
+# the tap in the failures.
+copied=
+tap_copies() {
+  local what=$1
+  shift
+  tap_row_watching || fail "$what showed no confirmation"
+  within 10 holds_new_phrase "$@" ||
+    fail "after $what the clipboard holds '$clipboard', not a new phrase"
+  copied=$clipboard
+}
+holds_new_phrase() {
+  clipboard=$("$@" 2>/dev/null || true)
+  is_phrase "$clipboard" && [[ "$clipboard" != "$copied" ]]
 }
 
 # size_of WINDOW EXPECTED: "WIDTHxHEIGHT" in physical pixels once two readings 0.1 s apart are
@@ -186,13 +214,15 @@ size_of() {
 # shellcheck disable=SC2120 # REFUSAL is given only where a rival is at work
 tap_row_watching() {
   local refusals
-  "${colour_watch:?}" "$window" "$note_x" "$note_y" '!323232' 2000 >/dev/null ||
+  "${colour_watch:?}" "$window" "$note_x" "$note_y" "!$look_snackbar" 2000 >/dev/null ||
     fail "a confirmation did not go"
-  point_at "$row_x" "$row_y" "$row_edge_x" "$row_y" FAFAFA || fail "the phrase row shows no hover"
+  point_at "$row_x" "$row_y" "$row_edge_x" "$row_y" "$look_background" ||
+    fail "the phrase row shows no hover"
   refusals=$(printed_count "${1:-}")
-  watching "$colour_watch" "$window" "$note_x" "$note_y" 323232 10000
+  watching "$colour_watch" "$window" "$note_x" "$note_y" "$look_snackbar" 10000
   xdotool click 1
-  tap_outcome "${1:-}" "$refusals" "$colour_watch" "$window" "$note_x" "$note_y" 323232 500
+  tap_outcome "${1:-}" "$refusals" "$colour_watch" "$window" "$note_x" "$note_y" \
+    "$look_snackbar" 500
 }
 
 # tap_outcome REFUSAL BEFORE WATCH...: after a tap, with `watcher` watching up to 10 s for the
@@ -244,16 +274,17 @@ watcher_started() { [[ -s "$work/watching" ]] || ! kill -0 "$watcher" 2>/dev/nul
 # it). Needs `colour_watch`.
 off_controls() {
   xdotool mousemove --window "$window" "$row_x" "$((row_y / 2))"
-  "$colour_watch" "$window" "$row_edge_x" "$row_y" FAFAFA 5000 >/dev/null ||
+  "$colour_watch" "$window" "$row_edge_x" "$row_y" "$look_background" 5000 >/dev/null ||
     fail "the phrase row still shows the pointer 5 s after it left"
-  "$colour_watch" "$window" "$disc_x" "$disc_y" 2196F3 5000 >/dev/null ||
+  "$colour_watch" "$window" "$disc_x" "$disc_y" "$look_primary" 5000 >/dev/null ||
     fail "the add button is not plain in its corner 5 s after the last confirmation"
 }
 
 # press_add: clicks the add button once it is plain in its corner and shows the pointer over it.
 press_add() {
   off_controls
-  point_at "$add_x" "$add_y" "$disc_x" "$disc_y" 2196F3 || fail "the add button shows no hover"
+  point_at "$add_x" "$add_y" "$disc_x" "$disc_y" "$look_primary" ||
+    fail "the add button shows no hover"
   xdotool click 1
 }
 
