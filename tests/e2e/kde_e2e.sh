@@ -102,9 +102,9 @@ within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
 copies_against tap_row_watching "the rival" "$refusal"
 kill "$rival"
 wait "$rival" 2>/dev/null || true
-before=$(grep -cxF "$refusal" "$work/stderr" || true)
+before=$(printed_count "$refusal")
 tap_row_watching ||
-  fail "no confirmation for a tap once the rival had gone ($(($(grep -cxF "$refusal" "$work/stderr" || true) - before)) refusal(s) printed)"
+  fail "no confirmation for a tap once the rival had gone ($(($(printed_count "$refusal") - before)) refusal(s) printed)"
 
 kill -0 "$pid" || fail "the app is no longer running"
 printed=$(grep -vxF "$refusal" "$work/stderr" || true)

@@ -40,6 +40,17 @@ Item {
         id: testCase
 
         readonly property var phrasePattern: /^[a-z]{3,8}(,[a-z]{3,8}){11}$/
+        // The keys that activate the control in focus.
+        readonly property var activationKeys: [{
+                "tag": "Space",
+                "key": Qt.Key_Space
+            }, {
+                "tag": "Return",
+                "key": Qt.Key_Return
+            }, {
+                "tag": "Enter",
+                "key": Qt.Key_Enter
+            }]
 
         function createPage() {
             const page = createTemporaryObject(pageComponent, root);
@@ -240,16 +251,7 @@ Item {
         }
 
         function test_keyboardAloneReachesAndActivatesBothControls_data() {
-            return [{
-                    "tag": "Space",
-                    "key": Qt.Key_Space
-                }, {
-                    "tag": "Return",
-                    "key": Qt.Key_Return
-                }, {
-                    "tag": "Enter",
-                    "key": Qt.Key_Enter
-                }];
+            return activationKeys;
         }
 
         function test_keyboardAloneReachesAndActivatesBothControls(data) {
@@ -281,16 +283,7 @@ Item {
         }
 
         function test_holdingAKeyActivatesOnce_data() {
-            return [{
-                    "tag": "Space",
-                    "key": Qt.Key_Space
-                }, {
-                    "tag": "Return",
-                    "key": Qt.Key_Return
-                }, {
-                    "tag": "Enter",
-                    "key": Qt.Key_Enter
-                }];
+            return activationKeys;
         }
 
         function test_holdingAKeyActivatesOnce(data) {
@@ -455,9 +448,9 @@ Item {
         }
 
         function test_longestPhraseWrapsAndStaysWhole() {
+            // Twelve words of eight letters, the longest the list has.
             const words = ["abstract", "accident", "airplane", "aluminum", "ancestor", "announce", "bachelor", "calendar", "carefree", "champion", "children", "daughter"];
             const phrase = words.join(",");
-            compare(phrase.length, 107);
             const row = createTemporaryObject(rowComponent, root, {
                     "phrase": phrase
                 });

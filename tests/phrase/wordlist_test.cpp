@@ -13,7 +13,7 @@ namespace {
 TEST(WordList, HoldsThePublishedEntriesAtTheirIndexes)
 {
     const auto words = bip39EnglishWords();
-    ASSERT_EQ(words.size(), 2048u);
+    static_assert(decltype(words)::extent == 2048);
 
     const struct {
         std::size_t index;

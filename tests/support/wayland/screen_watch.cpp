@@ -8,20 +8,17 @@
 // protocol (zwlr_screencopy_manager_v1), so that a confirmation on screen for a tenth of a second
 // is seen on a busy machine too.
 
+#include "support/pixel_watch.h"
 #include "wlr-screencopy-unstable-v1-client-protocol.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/mman.h>
-#include <thread>
 #include <unistd.h>
-#include <utility>
 #include <wayland-client.h>
 
 namespace {
@@ -151,10 +148,6 @@ int main(int argc, char* argv[])
     }
     const auto x = static_cast<std::int32_t>(std::stoi(argv[1]));
     const auto y = static_cast<std::int32_t>(std::stoi(argv[2]));
-    const bool another = argv[3][0] == '!';
-    const auto wanted = std::stol(argv[3] + (another ? 1 : 0), nullptr, 16);
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(argv[4]));
 
     const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> connection(
         wl_display_connect(nullptr), &wl_display_disconnect);
@@ -171,31 +164,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "screen_watch: the compositor offers no screen copy\n");
         return 2;
     }
-    const auto near = [](long a, long b) {
-        for (int shift : {0, 8, 16}) {
-            if (std::abs(((a >> shift) & 0xff) - ((b >> shift) & 0xff)) > 8) {
-                return false;
-            }
-        }
-        return true;
-    };
-    auto announceWatching = [announced = false]() mutable {
-        if (!std::exchange(announced, true)) {
-            std::puts("watching");
-            std::fflush(stdout);
-        }
-    };
-    do {
+    return vantre::watchPixel(argv[3], std::stoi(argv[4]), [&]() -> std::optional<std::uint32_t> {
         const long pixel = pixelAt(display, globals, x, y);
         if (pixel < 0) {
             std::fprintf(stderr, "screen_watch: the compositor could not copy the screen\n");
-            return 2;
+            return std::nullopt;
         }
-        announceWatching();
-        if (near(pixel, wanted) != another) {
-            return 0;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return 1;
+        return static_cast<std::uint32_t>(pixel);
+    });
 }
