@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Vantre.Home
 import Vantre.Style
 
-T.Page {
+Page {
     id: page
 
     required title
@@ -16,50 +15,8 @@ T.Page {
     // there are no tabs here, so the page's controls are presented as the window's own.
     Accessible.ignored: true
 
-    background: Rectangle {
-        color: Theme.background
-    }
-
-    header: T.ToolBar {
-        implicitHeight: Theme.appBarHeight
-
-        // The app bar at elevation 4, its shadow a gradient below it: Material's own elevation
-        // needs shaders, which not every scene graph renderer has.
-        background: Rectangle {
-            color: Theme.primary
-
-            Rectangle {
-                anchors.top: parent.bottom
-                width: parent.width
-                height: 6
-                gradient: Gradient {
-                    GradientStop {
-                        position: 0
-                        color: Theme.shadowDark
-                    }
-                    GradientStop {
-                        position: 0.4
-                        color: Theme.shadowLight
-                    }
-                    GradientStop {
-                        position: 1
-                        color: "transparent"
-                    }
-                }
-            }
-        }
-
-        Label {
-            objectName: "appBarTitle"
-            anchors.verticalCenter: parent.verticalCenter
-            x: 16
-            width: parent.width - 2 * x
-            elide: Text.ElideRight
-            color: Theme.textOnPrimary
-            font.pixelSize: Theme.titleSize
-            font.weight: Theme.mediumWeight
-            text: page.title
-        }
+    header: AppBar {
+        title: page.title
     }
 
     MyHomePageState {
@@ -96,13 +53,14 @@ T.Page {
         }
     }
 
-    AddButton {
+    FloatingActionButton {
         objectName: "addButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.margins: Theme.keyline
         // Above the snackbar while it shows, as Material moves a floating action button.
-        anchors.bottomMargin: 16 + (page.messenger.snackbar.visible ? page.messenger.snackbar.height : 0)
+        anchors.bottomMargin: Theme.keyline + (page.messenger.snackbar.visible ? page.messenger.snackbar.height : 0)
+        text: "Increment"
         onClicked: {
             homeState._incrementCounter();
             // Heard where the focus stays, on the button.

@@ -2,19 +2,19 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// Material's dark tooltip, centred 24 pixels above its parent, fading in and out.
+// Material's dark tooltip, centred above its parent, fading in and out.
 T.ToolTip {
     id: toolTip
 
     x: parent ? (parent.width - implicitWidth) / 2 : 0
-    y: -implicitHeight - 24
+    y: -implicitHeight - Theme.toolTipOffset
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
-    margins: 12
-    topPadding: 8
-    bottomPadding: 8
-    leftPadding: 16
-    rightPadding: 16
+    margins: Theme.toolTipMargin
+    topPadding: Theme.toolTipVerticalPadding
+    bottomPadding: Theme.toolTipVerticalPadding
+    leftPadding: Theme.toolTipHorizontalPadding
+    rightPadding: Theme.toolTipHorizontalPadding
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
     font.pixelSize: Theme.bodySize
     font.weight: Theme.mediumWeight
@@ -25,7 +25,7 @@ T.ToolTip {
             from: 0
             to: 1
             easing.type: Easing.OutQuad
-            duration: 500
+            duration: Theme.toolTipFadeDuration
         }
     }
     exit: Transition {
@@ -34,20 +34,20 @@ T.ToolTip {
             from: 1
             to: 0
             easing.type: Easing.InQuad
-            duration: 500
+            duration: Theme.toolTipFadeDuration
         }
     }
 
     contentItem: Text {
         text: toolTip.text
         font: toolTip.font
-        color: Theme.textOnPrimary
+        color: Theme.textOnToolTip
     }
 
     background: Rectangle {
         implicitHeight: Theme.toolTipHeight
         color: Theme.toolTip
         opacity: Theme.toolTipOpacity
-        radius: 2
+        radius: Theme.toolTipRadius
     }
 }

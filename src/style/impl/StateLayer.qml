@@ -9,20 +9,22 @@ import Vantre.Style
 Item {
     id: layer
 
-    required property ActivatableButton control
+    property bool hovered: false
+    property bool focused: false
+    property bool pressed: false
     property real radius: 0
 
     Rectangle {
         anchors.fill: parent
         radius: layer.radius
         color: Theme.stateLayer
-        visible: layer.control.pointerOver || layer.control.visualFocus || layer.control.down
+        visible: layer.hovered || layer.focused || layer.pressed
     }
 
     Rectangle {
         anchors.fill: parent
         radius: layer.radius
         color: Theme.stateLayer
-        visible: layer.control.down
+        visible: layer.pressed
     }
 }
