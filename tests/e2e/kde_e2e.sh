@@ -99,6 +99,7 @@ refusal="The clipboard did not take the text: the compositor cancelled the offer
 rival=$!
 at_exit "kill $rival 2>/dev/null"
 within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
+echo "the rival: $(cat "$work/rival")"
 copies_against tap_row_watching "the rival" "$refusal"
 kill "$rival"
 wait "$rival" 2>/dev/null || true

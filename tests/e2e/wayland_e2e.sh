@@ -108,6 +108,7 @@ CONFIG
     rival=$!
     at_exit "kill $rival 2>/dev/null"
     within 10 test -s "$work/rival" || fail "the Wayland rival did not take the clipboard"
+    echo "the Wayland rival: $(cat "$work/rival")"
     copies_against tap_row_watching "the Wayland rival" "$refusal"
     kill "$rival"
     wait "$rival" 2>/dev/null || true
