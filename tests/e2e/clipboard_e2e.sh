@@ -26,8 +26,7 @@ within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
 copies_against tap_row_watching "the rival" \
   "The clipboard did not take the text: another X client owns the selection."
 [[ $(xclip -o -selection clipboard) == rival ]] || fail "the rival does not hold the clipboard"
-kill "$rival"
-wait "$rival" 2>/dev/null || true
+stop_helper "$rival"
 
 # Usable afterwards: the next phrase is copied and confirmed.
 press_add

@@ -108,8 +108,7 @@ for round in 1 2 3; do
   (($(printed_count "$refusal") == before + 1)) ||
     fail "round $round: $(($(printed_count "$refusal") - before)) refusal(s) printed, not one"
 done
-kill "$thief"
-wait "$thief" 2>/dev/null || true
+stop_helper "$thief"
 before=$(printed_count "$refusal")
 tap_row_watching ||
   fail "no confirmation for a tap once the focus thief had gone ($(($(printed_count "$refusal") - before)) refusal(s) printed)"

@@ -101,8 +101,7 @@ at_exit "kill $rival 2>/dev/null"
 within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
 echo "the rival: $(cat "$work/rival")"
 copies_against tap_row_watching "the rival" "$refusal"
-kill "$rival"
-wait "$rival" 2>/dev/null || true
+stop_helper "$rival"
 before=$(printed_count "$refusal")
 tap_row_watching ||
   fail "no confirmation for a tap once the rival had gone ($(($(printed_count "$refusal") - before)) refusal(s) printed)"

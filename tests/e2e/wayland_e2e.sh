@@ -110,8 +110,7 @@ CONFIG
     within 10 test -s "$work/rival" || fail "the Wayland rival did not take the clipboard"
     echo "the Wayland rival: $(cat "$work/rival")"
     copies_against tap_row_watching "the Wayland rival" "$refusal"
-    kill "$rival"
-    wait "$rival" 2>/dev/null || true
+    stop_helper "$rival"
     press_add
     tap_copies "a tap once the Wayland rival had gone" timeout 5 wl-paste --no-newline
   fi

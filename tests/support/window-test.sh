@@ -81,6 +81,13 @@ stop() {
   pid=
 }
 
+# stop_helper PID: stops a helper the test started (a rival, a focus thief) and waits for it; one
+# that has already ended, which the test has reported where it mattered, is no second failure.
+stop_helper() {
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 # compositor_home: what a Wayland compositor, which refuses to run as root, needs: a runtime folder
 # of its own (compositor_dir), removed at exit together with the compositor then running
 # (compositor; with its process group, if it leads one), and the command prefix that runs it as the unprivileged user "nobody" when the
