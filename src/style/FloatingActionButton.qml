@@ -10,11 +10,18 @@ ActivatableButton {
 
     // Held down long enough to show the tooltip, and not yet released.
     property bool held: false
-    readonly property alias toolTip: toolTip
+    // The tooltip, made the first time it is to show (most launches never show it), as Qt's
+    // styles make theirs; null until then.
+    readonly property ToolTip toolTip: made.toolTip
+    readonly property bool toolTipWanted: pointerOver || held
 
     onPressAndHold: held = true
     onReleased: held = false
     onCanceled: held = false
+    onToolTipWantedChanged: {
+        if (toolTipWanted && !made.toolTip)
+            made.toolTip = toolTipComponent.createObject(control);
+    }
 
     background: Item {
         implicitWidth: Theme.floatingButtonSize
@@ -54,11 +61,19 @@ ActivatableButton {
     contentItem: AddIcon {
     }
 
-    ToolTip {
-        id: toolTip
+    QtObject {
+        id: made
 
-        text: control.text
-        delay: Theme.toolTipDelay
-        visible: control.pointerOver || control.held
+        property ToolTip toolTip: null
+    }
+
+    Component {
+        id: toolTipComponent
+
+        ToolTip {
+            text: control.text
+            delay: Theme.toolTipDelay
+            visible: control.toolTipWanted
+        }
     }
 }

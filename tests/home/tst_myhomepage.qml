@@ -375,7 +375,8 @@ Item {
                     "signalName": "clicked"
                 });
             verify(clicked.valid);
-            compare(button.toolTip.text, "Increment");
+            // Made only when first wanted.
+            compare(button.toolTip, null);
             if (data.longPress) {
                 // A finger: no hover, only the long press can show the tooltip.
                 const held = createTemporaryObject(spyComponent, testCase, {
@@ -385,7 +386,9 @@ Item {
                 const touch = touchEvent(button);
                 touch.press(0, button).commit();
                 held.wait();
+                verify(button.toolTip);
                 tryCompare(button.toolTip, "visible", true);
+                compare(button.toolTip.text, "Increment");
                 staysWhileResting(button.toolTip);
                 touch.release(0, button).commit();
                 compare(clicked.count, 0, "a long press does not add a phrase");
@@ -394,8 +397,10 @@ Item {
             } else {
                 const hoveredAt = Date.now();
                 mouseMove(button);
+                verify(button.toolTip);
                 verify(!button.toolTip.visible, "shown at once on hover");
                 tryCompare(button.toolTip, "visible", true);
+                compare(button.toolTip.text, "Increment");
                 const shownAfter = Date.now() - hoveredAt;
                 // Qt's timers are coarse by default: they may fire up to 5 % early.
                 verify(shownAfter >= button.toolTip.delay * 0.95, "shown " + shownAfter + " ms after the pointer came");

@@ -63,7 +63,6 @@ int renderStates(const QString& folder)
     auto* button = window->findChild<QQuickItem*>(QStringLiteral("addButton"));
     auto* snackbar = window->findChild<QObject*>(QStringLiteral("snackbar"));
     QObject* messenger = window->findChild<QObject*>(QStringLiteral("messenger"));
-    QObject* toolTip = button->property("toolTip").value<QObject*>();
     bool saved = save(kStates[0]);
 
     row->setProperty("phrase", kPhrase);
@@ -90,6 +89,11 @@ int renderStates(const QString& folder)
                               Q_ARG(int, 1));
     saved = saved && settles(snackbar, "visible", false);
     QTest::mouseMove(window, button->mapToScene(button->boundingRect().center()).toPoint());
+    // The tooltip is made when it is first wanted.
+    QObject* toolTip = nullptr;
+    saved = saved && QTest::qWaitFor([&] {
+                return (toolTip = button->property("toolTip").value<QObject*>()) != nullptr;
+            });
     return saved && settles(toolTip, "opened", true) && save(kStates[5]) ? 0 : 1;
 }
 

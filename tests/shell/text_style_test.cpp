@@ -107,8 +107,11 @@ private slots:
                                   Q_ARG(int, 1));
         QVERIFY(settles(snackbar, "visible", false));
         QTest::mouseMove(m_window, button->mapToScene(button->boundingRect().center()).toPoint());
-        QObject* toolTip = button->property("toolTip").value<QObject*>();
-        QVERIFY(toolTip && settles(toolTip, "opened", true));
+        // The tooltip is made when it is first wanted.
+        QObject* toolTip = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (toolTip = button->property("toolTip").value<QObject*>()) != nullptr; }));
+        QVERIFY(settles(toolTip, "opened", true));
         check(QStringLiteral("the tooltip"));
 
         // The title and the caption (an empty row draws nothing); with the phrase; with the
