@@ -19,8 +19,13 @@ ActivatableButton {
     onReleased: held = false
     onCanceled: held = false
     onToolTipWantedChanged: {
-        if (toolTipWanted && !made.toolTip)
-            made.toolTip = toolTipComponent.createObject(control);
+        if (!toolTipWanted || made.toolTip)
+            return;
+        const toolTip = toolTipComponent.createObject(control);
+        toolTip.text = Qt.binding(() => control.text);
+        toolTip.delay = Theme.toolTipDelay;
+        toolTip.visible = Qt.binding(() => control.toolTipWanted);
+        made.toolTip = toolTip;
     }
 
     background: Item {
@@ -71,9 +76,6 @@ ActivatableButton {
         id: toolTipComponent
 
         ToolTip {
-            text: control.text
-            delay: Theme.toolTipDelay
-            visible: control.toolTipWanted
         }
     }
 }
