@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text the window shows is in the theme's typeface and one of its text colours, in each
-// state that shows text: the first frame, a phrase shown, the confirmation, the add button's
-// tooltip. The test runs with Material's Roboto installed beside DejaVu Sans
-// (tests/support/fonts/roboto.conf), so a text that does not take the theme's font is drawn in
-// DejaVu Sans and named here; a text whose colour was left to Qt's default (opaque black) is too.
+// Every text the window shows is in the theme's typeface (its family, and the weight Material
+// gives that text) and one of its text colours, in each state that shows text: the first frame,
+// a phrase shown, the confirmation, the add button's tooltip. The test runs with Material's
+// Roboto installed beside DejaVu Sans (tests/support/fonts/roboto.conf), so a text that does not
+// take the theme's font is drawn in DejaVu Sans and named here; a text whose colour was left to
+// Qt's default (opaque black) is too.
 
 #include "shell/appsettings.h"
 
@@ -83,11 +84,18 @@ private slots:
             QList<QQuickItem*> texts;
             collectShownTexts(m_window->contentItem(), texts);
             for (QQuickItem* text : texts) {
-                const QString family = QFontInfo(text->property("font").value<QFont>()).family();
+                const QFontInfo font(text->property("font").value<QFont>());
                 const auto colour = text->property("color").value<QColor>();
-                const QString shown = state + ": \"" + text->property("text").toString() + "\"";
-                if (family != m_family) {
-                    faults << shown + " is drawn in " + family;
+                const QString content = text->property("text").toString();
+                const QString shown = state + ": \"" + content + "\"";
+                if (font.family() != m_family) {
+                    faults << shown + " is drawn in " + font.family();
+                }
+                // Material sets the app bar's title and the tooltip in medium, the rest regular.
+                const bool medium =
+                    content == QLatin1String("Vantre") || content == QLatin1String("Increment");
+                if (font.weight() != (medium ? QFont::Medium : QFont::Normal)) {
+                    faults << shown + " is drawn at weight " + QString::number(font.weight());
                 }
                 if (!m_colours.contains(colour)) {
                     faults << shown + " is drawn in " + colour.name(QColor::HexArgb);
