@@ -2,10 +2,10 @@
 // wayland_clipboard_rival (clipboard_rival.cpp)
 // A Wayland client that keeps the clipboard: it takes the selection of the compositor's seat,
 // offering the text "rival", and takes it back the moment another client takes it. Prints
-// "ready through" and the manager it uses once it holds the selection; runs until it is killed. It needs no window: it uses the
-// data-control protocol, the standard one (ext_data_control_manager_v1, which current
-// compositors offer) where the compositor has it, and otherwise wlroots' own
-// (zwlr_data_control_manager_v1, which older ones offer).
+// "ready through" and the manager it uses once it holds the selection; runs until it is
+// killed. It needs no window: it uses the data-control protocol, the standard one
+// (ext_data_control_manager_v1, which current compositors offer) where the compositor has it,
+// and otherwise wlroots' own (zwlr_data_control_manager_v1, which older ones offer).
 
 #include "ext-data-control-v1-client-protocol.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
