@@ -104,7 +104,8 @@ QVariantMap cppLook()
             {QStringLiteral("snackbar"), hexColour(kSnackbar)}};
 }
 
-// What the shell tests assume of the look: the look_NAME=VALUE lines of support/look.sh.
+// What the shell tests assume of the look: the look_NAME=VALUE lines of support/look.sh, each
+// value as its text.
 QVariantMap shellLook()
 {
     QFile file(QStringLiteral(LOOK_SH));
@@ -116,10 +117,7 @@ QVariantMap shellLook()
     QVariantMap look;
     for (const QRegularExpressionMatch& match :
          line.globalMatch(QString::fromUtf8(file.readAll()))) {
-        const QString value = match.captured(2);
-        bool number = false;
-        const int size = value.toInt(&number);
-        look.insert(match.captured(1), number ? QVariant(size) : QVariant(value));
+        look.insert(match.captured(1), match.captured(2));
     }
     return look;
 }

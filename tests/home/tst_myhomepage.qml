@@ -434,22 +434,24 @@ Item {
         // they assume of the look: moving or recolouring a control fails here, on any machine.
         function test_lookTheOtherTestsAssume(data) {
             const look = data.look;
+            // Sizes as numbers, whether the file gave them as text or not.
+            const size = name => Number(look[name]);
             compare(Object.keys(look).sort(), ["background", "bar_height", "button_size", "height", "keyline", "primary", "snackbar", "width"]);
-            compare(look.width, AssumedLook.startupWidth);
-            compare(look.height, AssumedLook.startupHeight);
+            compare(size("width"), AssumedLook.startupWidth);
+            compare(size("height"), AssumedLook.startupHeight);
             verify(Qt.colorEqual("#" + look.primary, Theme.primary));
             verify(Qt.colorEqual("#" + look.primary, Theme.accent));
             verify(Qt.colorEqual("#" + look.background, Theme.background));
             verify(Qt.colorEqual("#" + look.snackbar, Theme.snackbar));
             const page = createPage();
             const button = findChild(page, "addButton");
-            compare(page.header.height, look.bar_height);
-            compare(findChild(page, "appBarTitle").x, look.keyline);
-            compare(button.width, look.button_size);
-            compare(button.height, look.button_size);
+            compare(page.header.height, size("bar_height"));
+            compare(findChild(page, "appBarTitle").x, size("keyline"));
+            compare(button.width, size("button_size"));
+            compare(button.height, size("button_size"));
             const corner = button.mapToItem(page, button.width, button.height);
-            compare(page.width - corner.x, look.keyline);
-            compare(page.height - corner.y, look.keyline);
+            compare(page.width - corner.x, size("keyline"));
+            compare(page.height - corner.y, size("keyline"));
         }
 
         function test_longestPhraseWrapsAndStaysWhole() {
