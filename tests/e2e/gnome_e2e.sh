@@ -92,6 +92,10 @@ thief_says() {
 }
 thief_says ready || fail "the focus thief did not take the focus"
 for round in 1 2 3; do
+  # The last confirmation wholly gone first: one still showing when the app is stopped would stay
+  # on screen, and read as the confirmation of this refused tap.
+  "$colour_watch" "$window" "$note_x" "$note_y" "$look_background" 5000 >/dev/null ||
+    fail "round $round: the last confirmation did not go"
   point_at "$row_x" "$row_y" "$row_edge_x" "$row_y" "$look_background" ||
     fail "the phrase row shows no hover"
   kill -STOP "$pid"
