@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# kde_e2e.sh VANTRE COLOUR_WATCH CLIPBOARD_RIVAL PACKAGING BITMAP_ICON
+# kde_e2e.sh VANTRE COLOUR_WATCH CLIPBOARD_RIVAL PACKAGING
 # The built app natively on Wayland under KDE's compositor (kwin_wayland), nested in a virtual X
 # display whose pointer drives it through the compositor's own input: KWin knows the window as
 # org.vantre.Vantre, with the icon of the desktop entry in PACKAGING (the SVG there, or the
-# package's BITMAP_ICON where KWin cannot draw SVG); its client area is 385 x 835;
+# PNG beside it where KWin cannot draw SVG); its client area is 385 x 835;
 # each copy lands on the clipboard (read through KWin's data-control protocol, as KDE's clipboard
 # manager reads it) with "Text Copied!"; a copy while another client keeps the clipboard is
 # reported; nothing else is printed. KWin runs as the unprivileged user "nobody" when the tests run
@@ -15,7 +15,6 @@ app=$1
 colour_watch=$2
 rival_program=$3
 packaging=$4
-bitmap_icon=$5
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
@@ -24,7 +23,7 @@ compositor_home
 share=$compositor_dir/share
 install -D -m 644 "$packaging/org.vantre.Vantre.desktop" "$share/applications/org.vantre.Vantre.desktop"
 install -D -m 644 "$packaging/org.vantre.Vantre.svg" "$share/icons/hicolor/scalable/apps/org.vantre.Vantre.svg"
-install -D -m 644 "$bitmap_icon" "$share/icons/hicolor/128x128/apps/org.vantre.Vantre.png"
+install -D -m 644 "$packaging/org.vantre.Vantre.png" "$share/icons/hicolor/128x128/apps/org.vantre.Vantre.png"
 # Started by the compositor once it is ready: records the environment it gives its clients, and
 # stays until the compositor ends.
 cat >"$compositor_dir/started" <<'STARTED'
