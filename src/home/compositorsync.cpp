@@ -12,7 +12,9 @@
 #endif
 
 #include <dlfcn.h>
-#include <wayland-client.h>
+
+struct wl_display;
+struct wl_event_queue;
 #endif
 
 namespace vantre {
@@ -32,11 +34,13 @@ wl_display* waylandDisplay()
 
 // The client library's calls, taken from the copy Qt's Wayland platform plugin has loaded: the
 // program does not link it, so that it is not loaded on X11 or Windows, where nothing needs it.
+// Their types are written here as the library's header declares them (its ABI, that of
+// libwayland-client.so.0, has not changed since 1.0), so that building needs no Wayland files.
 struct WaylandClient {
-    decltype(&wl_display_create_queue) createQueue = nullptr;
-    decltype(&wl_display_roundtrip_queue) roundtripQueue = nullptr;
-    decltype(&wl_event_queue_destroy) destroyQueue = nullptr;
-    decltype(&wl_display_dispatch_pending) dispatchPending = nullptr;
+    wl_event_queue* (*createQueue)(wl_display*) = nullptr;
+    int (*roundtripQueue)(wl_display*, wl_event_queue*) = nullptr;
+    void (*destroyQueue)(wl_event_queue*) = nullptr;
+    int (*dispatchPending)(wl_display*) = nullptr;
 
     WaylandClient()
     {
