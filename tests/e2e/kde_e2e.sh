@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# kde_e2e.sh VANTRE COLOUR_WATCH CLIPBOARD_RIVAL PACKAGING
+# kde_e2e.sh VANTRE COLOUR_WATCH CLIPBOARD_RIVAL WINDOW_ICONS PACKAGING WINDOW_ICON_PIXELS
 # The built app natively on Wayland under KDE's compositor (kwin_wayland), nested in a virtual X
 # display whose pointer drives it through the compositor's own input: KWin knows the window as
-# org.vantre.Vantre, with the icon of the desktop entry in PACKAGING (the SVG there, or the
-# PNG beside it where KWin cannot draw SVG); its client area is 385 x 835;
+# org.vantre.Vantre, and tells the task manager (asked by WINDOW_ICONS) its icon: the desktop
+# entry's in PACKAGING (the SVG there, or the PNG beside it where KWin cannot draw SVG), or, where
+# Qt gives the window its own icon and KWin takes it (Qt 6.11 and KWin 6.7 do), that icon,
+# WINDOW_ICON_PIXELS exactly; its client area is 385 x 835;
 # each copy lands on the clipboard (read through KWin's data-control protocol, as KDE's clipboard
 # manager reads it) with "Text Copied!"; a copy while another client keeps the clipboard is
 # reported; nothing else is printed. KWin runs as the unprivileged user "nobody" when the tests run
@@ -14,7 +16,9 @@ set -euo pipefail
 app=$1
 colour_watch=$2
 rival_program=$3
-packaging=$4
+window_icons=$4
+packaging=$5
+window_icon_pixels=$6
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
@@ -68,8 +72,7 @@ pid=$!
 
 find_page "KDE end-to-end"
 
-# The window's identity as KWin has it, printed by a script it runs. A window it found no desktop
-# entry or icon for has the generic icon, QIcon(null).
+# The window's identity as KWin has it, printed by a script it runs.
 cat >"$compositor_dir/report.js" <<'REPORT'
 // KWin 6 lists them with windowList(), KWin 5 with clientList().
 (workspace.windowList ? workspace.windowList() : workspace.clientList()).forEach(function (window) {
@@ -85,8 +88,24 @@ kwin_call loadScript "$compositor_dir/report.js" report && kwin_call start
 reported() { grep -q 'js: window ' "$work/compositor.log"; }
 within 10 reported || fail "KWin did not report its windows"
 report=$(grep 'js: window ' "$work/compositor.log" || true)
-[[ $report == *'js: window org.vantre.Vantre org.vantre.Vantre QVariant(QIcon, QIcon("org.vantre.Vantre"'* ]] ||
-  fail "KWin reports: $report"
+[[ $report == 'js: window org.vantre.Vantre org.vantre.Vantre '* ]] || fail "KWin reports: $report"
+# The icon the task manager shows, asked for as Plasma's task manager asks. KWin 5 answers that
+# only Plasma's own programs; there the script's report names it (QIcon(null) for none), which a
+# newer Qt's scripting no longer can (it prints every icon as QIcon()).
+answer=0
+icon=$("${on_kwin[@]}" timeout 10 "$window_icons" org.vantre.Vantre "$window_icon_pixels" \
+  2>"$work/window_icons") || answer=$?
+if ((answer == 2)) && [[ $report == *' QVariant(QIcon, QIcon("org.vantre.Vantre",'* ]]; then
+  icon="named org.vantre.Vantre"
+fi
+echo "KWin's icon for the window: ${icon:-no answer}"
+case $icon in
+  # Qt 6.11 sends the window's icon with its colours as straight alpha in a buffer the protocol
+  # defines as premultiplied, so the icon's translucent rim shows lighter than drawn: Qt's doing.
+  "named org.vantre.Vantre" | "drawn 128x128: the pixels given" | \
+    "drawn 128x128: the pixels given, "*" unpremultiplied") ;;
+  *) fail "KWin shows the icon: ${icon:-no answer} ($report; $(cat "$work/window_icons"))" ;;
+esac
 
 for round in 1 2; do
   press_add
