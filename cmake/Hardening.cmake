@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening Debian gives its own packages, for the builds that ship (VANTRE_HARDENING).
 #
-# On Linux the flags are dpkg-buildflags' with every hardening feature on: the stack protector,
-# _FORTIFY_SOURCE, format checks, RELRO with immediate binding, and position-independent code.
-# Debian 13's dpkg adds stack-clash and control-flow protection on amd64; Debian 12's does not,
-# so they are added where its compiler takes them. For Windows (MinGW-w64) the same features
-# where a PE program has them: the stack protector, _FORTIFY_SOURCE, and address-space layout
-# randomisation and a non-executable stack and heap (the linker's flags, named although they are
-# its defaults).
+# Where Debian's dpkg-buildflags is, the flags are its own with every hardening feature on: the
+# stack protector, _FORTIFY_SOURCE, format checks, RELRO with immediate binding, and
+# position-independent code. Debian 13's dpkg adds stack-clash and control-flow protection on
+# amd64; Debian 12's does not, so they are added where its compiler takes them. For Windows
+# (MinGW-w64) the same features where a PE program has them: the stack protector,
+# _FORTIFY_SOURCE, and address-space layout randomisation and a non-executable stack and heap
+# (the linker's flags, named although they are its defaults).
 option(VANTRE_HARDENING "Build with the hardening flags Debian gives its packages" OFF)
 if(NOT VANTRE_HARDENING)
     return()
@@ -27,7 +27,10 @@ include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 find_program(VANTRE_DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT VANTRE_DPKG_BUILDFLAGS)
-    message(FATAL_ERROR "The hardened build takes its flags from dpkg-buildflags: install dpkg-dev.")
+    # Elsewhere (macOS, or a system without Debian's tools) the compiler's own defaults hold; the
+    # Debian package is built where dpkg-dev is, and its test checks the hardening.
+    message(STATUS "No dpkg-buildflags (dpkg-dev): built with the compiler's own hardening defaults")
+    return()
 endif()
 foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     # Run from the source folder, whose path the flags then map to "." in debug information.
