@@ -36,7 +36,7 @@ setsid "${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_dir" \
 # shellcheck disable=SC2034 # stopped at exit, with its group, by compositor_home
 compositor=$!
 ready() { [[ -s "$compositor_dir/environment" && -S "$compositor_dir/wayland-1" ]]; }
-within 60 ready || {
+compositor_started 60 ready || {
   fail "mutter did not start: $(grep -v '^\[' "$work/compositor.log" | tail -n 20)"
   finish "GNOME end-to-end"
 }

@@ -52,7 +52,7 @@ setsid "${as_compositor[@]}" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULE
 # shellcheck disable=SC2034 # stopped at exit, with its group, by compositor_home
 compositor=$!
 ready() { [[ -s "$compositor_dir/environment" && -S "$compositor_dir/wayland-1" ]]; }
-within 60 ready || {
+compositor_started 60 ready || {
   fail "the compositor did not start: $(tail -n 20 "$work/compositor.log")"
   finish "KDE end-to-end"
 }

@@ -17,8 +17,8 @@ start_weston() {
   "${as_compositor_user[@]}" env -i PATH="$PATH" XDG_RUNTIME_DIR="$compositor_dir" \
     weston --backend="$1" --socket=wayland-seatless --idle-time=0 >"$work/weston.log" 2>&1 &
   compositor=$!
-  listening_or_gone() { [[ -S "$compositor_dir/wayland-seatless" ]] || ! kill -0 "$compositor" 2>/dev/null; }
-  within 10 listening_or_gone && [[ -S "$compositor_dir/wayland-seatless" ]] && return
+  listening() { [[ -S "$compositor_dir/wayland-seatless" ]]; }
+  compositor_started 10 listening && return
   wait "$compositor" 2>/dev/null || true
   compositor=
   return 1

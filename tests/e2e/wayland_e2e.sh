@@ -38,8 +38,8 @@ CONFIG
     WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway --config "$compositor_dir/config" >"$work/sway.log" 2>&1 &
   compositor=$!
-  compositor_up() { compgen -G "$compositor_dir/sway-ipc.*.sock" >/dev/null && [[ -S "$compositor_dir/wayland-1" ]]; }
-  if ! within 10 compositor_up; then
+  listening() { compgen -G "$compositor_dir/sway-ipc.*.sock" >/dev/null && [[ -S "$compositor_dir/wayland-1" ]]; }
+  if ! compositor_started 10 listening; then
     fail "at scale $scale sway did not start: $(cat "$work/sway.log")"
     break
   fi

@@ -12,8 +12,13 @@ trap 'rm -rf "$work"' EXIT
 "$checkout/scripts/draw-icons" "$work"
 
 # differing PICTURE DRAWN [OPTION...]: how many pixels of the two differ by more than 2 % of a
-# channel's range (compare prints the count, or why it could not compare them).
-differing() { compare -metric AE -fuzz 2% "${@:3}" "$1" "$2" null: 2>&1 || true; }
+# channel's range (compare prints the count, ImageMagick 7 with its fraction after it, or why it
+# could not compare them).
+differing() {
+  local said
+  said=$(compare -metric AE -fuzz 2% "${@:3}" "$1" "$2" null: 2>&1) || true
+  echo "${said%% (*}"
+}
 raw=(-size 128x128 -depth 8)
 status=0
 for kept in packaging/org.vantre.Vantre.png src/shell/window-icon.argb32pm; do

@@ -103,7 +103,18 @@ compositor_home() {
     chown nobody "$compositor_dir"
   fi
   # shellcheck disable=SC2016 # expanded at exit: the compositor running then, if any
-  at_exit '[[ -z "$compositor" ]] || { kill -- "-$compositor" 2>/dev/null || kill "$compositor"; wait "$compositor"; }; rm -rf "$compositor_dir"'
+  at_exit '[[ -z "$compositor" ]] || { kill -- "-$compositor" 2>/dev/null || kill "$compositor" 2>/dev/null; wait "$compositor"; }; rm -rf "$compositor_dir"'
+}
+
+# compositor_started SECONDS COMMAND [ARG...]: waits up to SECONDS for COMMAND (the compositor's
+# sign that it is ready) to succeed; fails at once when the compositor (compositor) has ended.
+compositor_started() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    kill -0 "$compositor" 2>/dev/null && ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
 }
 
 # scaled VALUE [SCALE]: VALUE logical pixels in pixels of SCALE (1 unless given), rounded.
