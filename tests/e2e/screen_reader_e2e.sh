@@ -68,14 +68,16 @@ script --quiet --flush --command "orca -u '$work/orca' --debug-file=/dev/tty" "$
 
 # orca_log: the log so far, without the terminal's carriage returns.
 orca_log() { tr -d '\r' <"$log" 2>/dev/null; }
-# spoken: what Orca has spoken so far, an utterance a line (its log follows each with the voice).
+# spoken: what Orca has spoken so far, an utterance a line (its log follows each with the voice,
+# on the same line or, from Orca 51, beginning there and going on over the next ones).
 spoken() {
   orca_log | grep -a "SPEECH OUTPUT: '" |
-    sed -E -e "s/.*SPEECH OUTPUT: '//" -e "s/' *(\{.*\})? *\$//"
+    sed -E -e "s/.*SPEECH OUTPUT: '//" -e "s/' *(\{.*)?\$//"
 }
 # spoken_count PATTERN: how many utterances matched PATTERN (an extended regular expression),
-# whole. Orca 43 and 48 word a few things differently: "push button." and "button", a period or
-# none after a name, a notification's role or none before its text.
+# whole. Orca 43, 48 and 51 word a few things differently: "push button." and "button", a period
+# or none after a name, a notification's role or none before its text, a window's role ("frame")
+# or none after its name.
 spoken_count() { spoken | grep -cxE -- "$1" || true; }
 # then_says PATTERN COMMAND [ARG...]: runs COMMAND, and waits up to 20 s for Orca to say something
 # that matches PATTERN once more than before it.
@@ -121,7 +123,7 @@ shown_and_active() {
   start "$app"
   xdotool windowfocus --sync "$window"
 }
-then_says 'Vantre frame\.?' shown_and_active
+then_says 'Vantre( frame)?\.?' shown_and_active
 moves_focus Tab "No phrase yet"
 moves_focus Tab Increment
 
