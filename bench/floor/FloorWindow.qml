@@ -11,6 +11,8 @@ T.ApplicationWindow {
     height: 835
     visible: true
     color: "#FAFAFA"
+    // Vantre's typeface where it is installed; fontconfig's nearest face otherwise.
+    font.family: "Roboto"
     font.pixelSize: 14
 
     T.Page {
