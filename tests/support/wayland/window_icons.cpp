@@ -50,6 +50,33 @@ struct Windows {
     std::vector<std::unique_ptr<Window>> all;
 };
 
+// The connection and what was asked through it, let go at the end on every path (the tests run
+// this client under LeakSanitizer too).
+struct Session {
+    wl_display* display = wl_display_connect(nullptr);
+    wl_registry* registry = nullptr;
+    Windows windows;
+
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session()
+    {
+        for (const auto& window : windows.all) {
+            wl_proxy_destroy(reinterpret_cast<wl_proxy*>(window->proxy));
+        }
+        if (windows.manager) {
+            wl_proxy_destroy(reinterpret_cast<wl_proxy*>(windows.manager));
+        }
+        if (registry) {
+            wl_registry_destroy(registry);
+        }
+        if (display) {
+            wl_display_disconnect(display);
+        }
+    }
+};
+
 // Events are told apart by name, not by a listener's fixed table, so that a compositor speaking
 // a newer version of the protocol than the one compiled in can send events unknown here.
 bool named(const wl_message* message, const char* name)
@@ -190,14 +217,15 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     const QGuiApplication application(argc, argv);
 
-    wl_display* display = wl_display_connect(nullptr);
+    Session session;
+    wl_display* display = session.display;
     if (!display) {
         std::fprintf(stderr, "window_icons: cannot connect to the compositor\n");
         return 2;
     }
-    Windows windows;
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &kRegistryListener, &windows);
+    Windows& windows = session.windows;
+    session.registry = wl_display_get_registry(display);
+    wl_registry_add_listener(session.registry, &kRegistryListener, &windows);
     wl_display_roundtrip(display);
     if (!windows.manager || windows.version < 7) {
         std::fprintf(stderr, "window_icons: the compositor offers no window management (7+)\n");
