@@ -109,13 +109,11 @@ compositor_home() {
 # compositor_started SECONDS COMMAND [ARG...]: waits up to SECONDS for COMMAND (the compositor's
 # sign that it is ready) to succeed; fails at once when the compositor (compositor) has ended.
 compositor_started() {
-  local deadline=$((SECONDS + $1))
+  local seconds=$1
   shift
-  until "$@"; do
-    kill -0 "$compositor" 2>/dev/null && ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
+  within "$seconds" ready_or_ended "$@" && "$@"
 }
+ready_or_ended() { "$@" || ! kill -0 "$compositor" 2>/dev/null; }
 
 # scaled VALUE [SCALE]: VALUE logical pixels in pixels of SCALE (1 unless given), rounded.
 scaled() { awk -v v="$1" -v s="${2:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'; }
