@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# gnome_e2e.sh VANTRE COLOUR_WATCH FOCUS_THIEF
-# The built app natively on Wayland under GNOME's compositor (mutter), nested in a virtual X
-# display whose pointer drives it through mutter's own input: mutter is told the app id
+# gnome_e2e.sh VANTRE FOCUS_THIEF REMOTE_DESKTOP FRAME_WATCH
+# The built app natively on Wayland under GNOME's compositor (mutter), run headless with one
+# virtual monitor and driven as a remote desktop is (mutter 49 and newer run no other way
+# without a display of their own): its pointer through mutter's remote desktop session, its
+# screen through the screen cast linked to it, over PipeWire. mutter is told the app id
 # org.vantre.Vantre (its protocol log shows it); the page is 385 x 835 inside the title bar Qt
 # draws itself, mutter drawing none; each copy lands on the clipboard (read by an X client of
 # mutter's Xwayland, as X programs on GNOME read it) with "Text Copied!"; a copy the app makes
@@ -11,28 +13,38 @@
 set -euo pipefail
 
 app=$1
-colour_watch=$2
-thief_program=$3
+thief_program=$2
+remote_desktop=$3
+frame_watch=$4
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 compositor_home
-# Started by mutter once it is ready: records where its X server is, and stays until mutter ends.
+# The session: PipeWire and its session manager, which carry the screen cast, and mutter.
+cat >"$compositor_dir/session" <<'SESSION'
+#!/bin/sh
+pipewire >"$HOME/pipewire.log" 2>&1 &
+wireplumber >"$HOME/wireplumber.log" 2>&1 &
+exec mutter --headless --virtual-monitor 1280x1000 --wayland --wayland-display wayland-1 \
+  -- "$HOME/started"
+SESSION
+# Started by mutter once it is ready: records where its X server and its session bus are, and
+# stays until mutter ends.
 cat >"$compositor_dir/started" <<'STARTED'
 #!/bin/sh
-printf '%s\n' "$DISPLAY" "$XAUTHORITY" >"$XDG_RUNTIME_DIR/started.tmp"
+printf '%s\n' "$DISPLAY" "$XAUTHORITY" "$DBUS_SESSION_BUS_ADDRESS" >"$XDG_RUNTIME_DIR/started.tmp"
 mv "$XDG_RUNTIME_DIR/started.tmp" "$XDG_RUNTIME_DIR/environment"
 exec tail --pid="$PPID" -f /dev/null
 STARTED
-chmod 755 "$compositor_dir/started"
+chmod 755 "$compositor_dir/session" "$compositor_dir/started"
 [[ -z "${as_compositor_user[*]}" ]] || chown -R nobody "$compositor_dir"
 
-# mutter leads a process group of its own, which its session bus, Xwayland and started program
-# end with (see compositor_home). Its protocol log is how it tells what the app asked of it.
+# mutter leads a process group of its own, which its session bus, PipeWire, Xwayland and started
+# program end with (see compositor_home). Its protocol log is how it tells what the app asked of
+# it.
 setsid "${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_dir" \
-  XDG_RUNTIME_DIR="$compositor_dir" DISPLAY="$DISPLAY" MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1000 \
-  WAYLAND_DEBUG=server dbus-run-session -- mutter --nested --wayland --wayland-display wayland-1 \
-  -- "$compositor_dir/started" >"$work/compositor.log" 2>&1 &
+  XDG_RUNTIME_DIR="$compositor_dir" WAYLAND_DEBUG=server \
+  dbus-run-session -- "$compositor_dir/session" >"$work/compositor.log" 2>&1 &
 # shellcheck disable=SC2034 # stopped at exit, with its group, by compositor_home
 compositor=$!
 ready() { [[ -s "$compositor_dir/environment" && -S "$compositor_dir/wayland-1" ]]; }
@@ -40,28 +52,58 @@ compositor_started 60 ready || {
   fail "mutter did not start: $(grep -v '^\[' "$work/compositor.log" | tail -n 20)"
   finish "GNOME end-to-end"
 }
-{ read -r xwayland; read -r xauthority; } <"$compositor_dir/environment"
+{ read -r xwayland; read -r xauthority; read -r session_bus; } <"$compositor_dir/environment"
 # X clients of mutter's Xwayland, as its user.
 on_xwayland=("${as_compositor_user[@]}" env DISPLAY="$xwayland" XAUTHORITY="$xauthority")
-# mutter's window on the display (xdotool does not find it by its name).
-window=$(xwininfo -root -children | awk '/ "mutter/ { print $1; exit }')
-[[ -n "$window" ]] || {
-  fail "mutter's window is not on the display"
+
+# The remote desktop: its screen, kept in `window` for the pixel watchers and the page's shots,
+# in memory (on a disk, writing each frame back would hold the next frames up).
+window=$(mktemp -p /dev/shm vantre-screen.XXXXXX)
+at_exit "rm -f $window"
+[[ -z "${as_compositor_user[*]}" ]] || chown nobody "$window"
+colour_watch=$frame_watch
+coproc REMOTE {
+  "${as_compositor_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$session_bus" \
+    XDG_RUNTIME_DIR="$compositor_dir" "$remote_desktop" "$window" 2>"$work/remote.log"
+}
+remote=$REMOTE_PID
+at_exit "kill $remote 2>/dev/null"
+read -r -t 30 started <&"${REMOTE[0]}" || true
+[[ "$started" == ready ]] || {
+  fail "the remote desktop did not start: $(cat "$work/remote.log")"
   finish "GNOME end-to-end"
 }
+# remote COMMAND: a command to the remote desktop, once mutter has taken it.
+remote() {
+  local answer=
+  if echo "$1" >&"${REMOTE[1]}"; then read -r -t 10 answer <&"${REMOTE[0]}" || true; fi
+  [[ "$answer" == ok ]] || fail "the remote desktop did not take '$1': $(cat "$work/remote.log")"
+}
+move_pointer() { remote "$1 $2"; }
+click() { remote click; }
+shot=$work/shot.ppm
+take_shot() { cp "$window" "$shot"; }
 
 # As a GNOME session starts it: with a session bus, and the desktop named (Qt 6.8 and newer then
 # draw GNOME's title bar, and read the desktop's settings over the bus).
-{ read -r bus; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+# The desktop portal starts on the bus as the app asks for it (Qt 6.11 reads the desktop's
+# settings through it, and gives it the app's id), with GTK's backend for its settings; it finds
+# the app by its desktop entry, as installed, whose program must be on the path.
+mkdir -p "$work/share/applications" "$work/bin" "$work/config/xdg-desktop-portal"
+cp "$(dirname "${BASH_SOURCE[0]}")/../../packaging/org.vantre.Vantre.desktop" "$work/share/applications"
+ln -s "$(realpath "$app")" "$work/bin/vantre"
+printf '[preferred]\ndefault=gtk\n' >"$work/config/xdg-desktop-portal/gnome-portals.conf"
+{ read -r bus; read -r bus_pid; } < <(env PATH="$work/bin:$PATH" XDG_DATA_DIRS="$work/share:/usr/share" \
+  XDG_CONFIG_HOME="$work/config" XDG_CURRENT_DESKTOP=GNOME XDG_RUNTIME_DIR="$work" \
+  WAYLAND_DISPLAY="$compositor_dir/wayland-1" \
+  dbus-daemon --session --fork --print-address=1 --print-pid=1)
 at_exit "kill $bus_pid"
 env XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-1" QT_QPA_PLATFORM=wayland \
-  XDG_CURRENT_DESKTOP=GNOME DBUS_SESSION_BUS_ADDRESS="$bus" "$app" 2>"$work/stderr" &
+  XDG_CURRENT_DESKTOP=GNOME DBUS_SESSION_BUS_ADDRESS="$bus" QT_LOGGING_RULES=qt.qpa.services.debug=true \
+  "$app" 2>"$work/stderr" &
 pid=$!
 
 find_page "GNOME end-to-end"
-# Nested mutter passes the pointer's moves on only once a button has been pressed in its window
-# (mutter 43 and 48 alike): a click on its empty desktop, right of the app, starts them.
-xdotool mousemove --window "$window" $((left + look_width + 200)) "$top" click 1
 
 # What mutter was told the window is: GNOME finds the desktop entry by this name.
 # (libwayland writes an object's number after "@", or "#" from 1.23.)
@@ -99,7 +141,7 @@ for round in 1 2 3; do
   point_at "$row_x" "$row_y" "$row_edge_x" "$row_y" "$look_background" ||
     fail "the phrase row shows no hover"
   kill -STOP "$pid"
-  xdotool click 1
+  click
   thief_says lost || fail "round $round: the click did not give the app the focus"
   echo take >&"${THIEF[1]}"
   thief_says taken || fail "round $round: the focus thief did not take the focus back"
@@ -118,7 +160,12 @@ tap_row_watching ||
   fail "no confirmation for a tap once the focus thief had gone ($(($(printed_count "$refusal") - before)) refusal(s) printed)"
 
 kill -0 "$pid" || fail "the app is no longer running"
-printed=$(grep -vxF "$refusal" "$work/stderr" || true)
+# Qt 6.10 and newer give the portal the app's id (said at debug level), and then try again on the
+# same connection, which the portal refuses once the first has been taken.
+registered='qt.qpa.services: Successfully registered with host portal as "org.vantre.Vantre"'
+again='qt.qpa.services: Failed to register with host portal QDBusError("org.freedesktop.portal.Error.Failed", "Could not register app ID: Connection already associated with an application ID")'
+printed=$(grep -vxF -e "$refusal" -e "$registered" "$work/stderr" || true)
+! grep -qxF "$registered" "$work/stderr" || printed=$(grep -vxF "$again" <<<"$printed" || true)
 [[ -z "$printed" ]] || fail "the app printed: $printed"
 stop
 finish "GNOME end-to-end"

@@ -3,8 +3,9 @@
 # Sourced by the end-to-end tests, most of which drive a program's real window: a scratch
 # folder, a started program that is stopped whatever happens, a count of failures and the
 # closing line, waits for a condition, where the app's controls are (and its page in a nested
-# compositor's output), what a phrase is, and on X11 the window's size as the server has it and
-# a tap that watches for the confirmation, and one that checks what it copied. A test that sets
+# compositor's output or a remote screen), what a phrase is, the pointer and the screen (on X11
+# unless a test defines its own), the window's size as the X server has it, a tap that watches
+# for the confirmation, and one that checks what it copied. A test that sets
 # `where` has it named in the messages of the helpers. What they assume of the app's look is in
 # look.sh.
 
@@ -142,9 +143,10 @@ controls() {
 }
 controls "$look_width" "$look_height"
 
-# find_page NAME: waits until the app's page shows at its start-up size in `window`, a nested compositor's
-# output, as the compositor draws it, and sets where its corner (left, top) and its controls are
-# there; stops the test NAME if it does not within a minute (as `start` waits for a window).
+# find_page NAME: waits until the app's page shows at its start-up size in `window` (a nested
+# compositor's output, or a remote desktop's screen), as the compositor draws it, and sets where
+# its corner (left, top) and its controls are there; stops the test NAME if it does not within a
+# minute (as `start` waits for a window).
 find_page() {
   page=
   within 60 page_sized || {
@@ -158,6 +160,13 @@ page_sized() {
   page=$(page_area) && [[ $(cut -d ' ' -f 3,4 <<<"$page") == "$look_width $look_height" ]]
 }
 
+# move_pointer X Y, click and take_shot (a picture of `window` in `shot`): on X11, through
+# xdotool and xwd; a test whose screen is reached another way defines its own.
+move_pointer() { xdotool mousemove --window "$window" "$1" "$2"; }
+click() { xdotool click 1; }
+shot=$work/shot.xwd
+take_shot() { xwd -id "$window" -silent >"$shot"; }
+
 # page_area: "X Y WIDTH HEIGHT" of the app's page in a shot of `window`: the app bar's colour,
 # whose box gives the page's left edge and width (the bar spans the page; anything of that colour
 # in a title bar above lies within it), the top of that colour down the middle, and the last
@@ -165,9 +174,9 @@ page_sized() {
 # box is then empty and placed past the shot's right edge, and a column cropped there would be
 # the whole shot as text (over a million lines, seconds of CPU per poll on a busy machine).
 page_area() {
-  xwd -id "$window" -silent >"$work/shot.xwd" || return 1
+  take_shot || return 1
   local bar
-  bar=$(convert "$work/shot.xwd" -fill black +opaque "#$look_primary" \
+  bar=$(convert "$shot" -fill black +opaque "#$look_primary" \
     -fill white -opaque "#$look_primary" -format '%@' info: 2>/dev/null)
   [[ $bar =~ ^([1-9][0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$ ]] || return 1
   local width=${BASH_REMATCH[1]} left=${BASH_REMATCH[2]} top bottom
@@ -179,7 +188,7 @@ page_area() {
 # colour_span X COLOUR: the first row of COLOUR down column X of the last shot, and the row
 # after its last.
 colour_span() {
-  convert "$work/shot.xwd" -crop "1x100000+$1+0" +repage txt:- 2>/dev/null |
+  convert "$shot" -crop "1x100000+$1+0" +repage txt:- 2>/dev/null |
     awk -F '[,:]' -v colour="$2" '$0 ~ colour { if (first == "") first = $2; last = $2 }
       END { print first, last + 1 }'
 }
@@ -236,7 +245,7 @@ tap_row_watching() {
     fail "the phrase row shows no hover"
   refusals=$(printed_count "${1:-}")
   watching "$colour_watch" "$window" "$note_x" "$note_y" "$look_snackbar" 10000
-  xdotool click 1
+  click
   tap_outcome "${1:-}" "$refusals" "$colour_watch" "$window" "$note_x" "$note_y" \
     "$look_snackbar" 500
 }
@@ -270,7 +279,7 @@ printed_count() { tr -d '\r' <"$work/stderr" | grep -cxF -- "$1" || true; }
 # then lands where the app knows the pointer is (a nested compositor can hold a move back and
 # deliver the click after it where the pointer was before). Needs `colour_watch`.
 point_at() {
-  xdotool mousemove --window "$window" "$1" "$2"
+  move_pointer "$1" "$2"
   "$colour_watch" "$window" "$3" "$4" "!$5" 5000 >/dev/null
 }
 
@@ -289,7 +298,7 @@ watcher_started() { [[ -s "$work/watching" ]] || ! kill -0 "$watcher" 2>/dev/nul
 # in its corner (while a confirmation shows, and until it has faded out, the button stands above
 # it). Needs `colour_watch`.
 off_controls() {
-  xdotool mousemove --window "$window" "$row_x" "$((row_y / 2))"
+  move_pointer "$row_x" "$((row_y / 2))"
   "$colour_watch" "$window" "$row_edge_x" "$row_y" "$look_background" 5000 >/dev/null ||
     fail "the phrase row still shows the pointer 5 s after it left"
   "$colour_watch" "$window" "$disc_x" "$disc_y" "$look_primary" 5000 >/dev/null ||
@@ -301,7 +310,7 @@ press_add() {
   off_controls
   point_at "$add_x" "$add_y" "$disc_x" "$disc_y" "$look_primary" ||
     fail "the add button shows no hover"
-  xdotool click 1
+  click
 }
 
 # copies_against TAP RIVAL REFUSAL: taps by the command `TAP REFUSAL` (which succeeds when the
