@@ -86,21 +86,10 @@ take_shot() { cp "$window" "$shot"; }
 
 # As a GNOME session starts it: with a session bus, and the desktop named (Qt 6.8 and newer then
 # draw GNOME's title bar, and read the desktop's settings over the bus).
-# The desktop portal starts on the bus as the app asks for it (Qt 6.11 reads the desktop's
-# settings through it, and gives it the app's id), with GTK's backend for its settings; it finds
-# the app by its desktop entry, as installed, whose program must be on the path.
-mkdir -p "$work/share/applications" "$work/bin" "$work/config/xdg-desktop-portal"
-cp "$(dirname "${BASH_SOURCE[0]}")/../../packaging/org.vantre.Vantre.desktop" "$work/share/applications"
-ln -s "$(realpath "$app")" "$work/bin/vantre"
-printf '[preferred]\ndefault=gtk\n' >"$work/config/xdg-desktop-portal/gnome-portals.conf"
-{ read -r bus; read -r bus_pid; } < <(env PATH="$work/bin:$PATH" XDG_DATA_DIRS="$work/share:/usr/share" \
-  XDG_CONFIG_HOME="$work/config" XDG_CURRENT_DESKTOP=GNOME XDG_RUNTIME_DIR="$work" \
-  WAYLAND_DISPLAY="$compositor_dir/wayland-1" \
-  dbus-daemon --session --fork --print-address=1 --print-pid=1)
+{ read -r bus; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 at_exit "kill $bus_pid"
 env XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-1" QT_QPA_PLATFORM=wayland \
-  XDG_CURRENT_DESKTOP=GNOME DBUS_SESSION_BUS_ADDRESS="$bus" QT_LOGGING_RULES=qt.qpa.services.debug=true \
-  "$app" 2>"$work/stderr" &
+  XDG_CURRENT_DESKTOP=GNOME DBUS_SESSION_BUS_ADDRESS="$bus" "$app" 2>"$work/stderr" &
 pid=$!
 
 find_page "GNOME end-to-end"
@@ -160,12 +149,11 @@ tap_row_watching ||
   fail "no confirmation for a tap once the focus thief had gone ($(($(printed_count "$refusal") - before)) refusal(s) printed)"
 
 kill -0 "$pid" || fail "the app is no longer running"
-# Qt 6.10 and newer give the portal the app's id (said at debug level), and then try again on the
-# same connection, which the portal refuses once the first has been taken.
-registered='qt.qpa.services: Successfully registered with host portal as "org.vantre.Vantre"'
-again='qt.qpa.services: Failed to register with host portal QDBusError("org.freedesktop.portal.Error.Failed", "Could not register app ID: Connection already associated with an application ID")'
-printed=$(grep -vxF -e "$refusal" -e "$registered" "$work/stderr" || true)
-! grep -qxF "$registered" "$work/stderr" || printed=$(grep -vxF "$again" <<<"$printed" || true)
+# The session has no desktop portal: installed, it would start on every test's session bus, and
+# Orca stalls beside it. Qt 6.10 and newer say so as they ask it for the desktop's settings and
+# give it the app's id.
+no_portal='^qt\.qpa\.(theme\.gnome|services): .*org\.freedesktop\.DBus\.Error\.ServiceUnknown.* "?The name org\.freedesktop\.portal\.Desktop was not provided by any \.service files"?\)?$'
+printed=$(grep -vxF "$refusal" "$work/stderr" | grep -vE "$no_portal" || true)
 [[ -z "$printed" ]] || fail "the app printed: $printed"
 stop
 finish "GNOME end-to-end"
