@@ -104,7 +104,19 @@ compositor_home() {
     chown nobody "$compositor_dir"
   fi
   # shellcheck disable=SC2016 # expanded at exit: the compositor running then, if any
-  at_exit '[[ -z "$compositor" ]] || { kill -- "-$compositor" 2>/dev/null || kill "$compositor" 2>/dev/null; wait "$compositor"; }; rm -rf "$compositor_dir"'
+  at_exit '[[ -z "$compositor" ]] || stop_compositor; rm -rf "$compositor_dir"'
+}
+# stop_compositor: ends the compositor's process group (or the compositor alone, if it leads
+# none). Whatever of the group still runs 10 s later is killed: headless mutter 43, its PipeWire
+# gone with it, stays on its own, busy, and slows every test after it.
+stop_compositor() {
+  kill -- "-$compositor" 2>/dev/null || kill "$compositor" 2>/dev/null || true
+  within 10 group_ended || kill -KILL -- "-$compositor" 2>/dev/null || true
+  wait "$compositor" 2>/dev/null || true
+}
+group_ended() {
+  ps -eo pgid=,stat= | awk -v group="$compositor" '$1 == group && $2 !~ /^Z/ { running = 1 }
+    END { exit running }'
 }
 
 # compositor_started SECONDS COMMAND [ARG...]: waits up to SECONDS for COMMAND (the compositor's
