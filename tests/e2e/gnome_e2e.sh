@@ -1,33 +1,43 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# gnome_e2e.sh VANTRE FOCUS_THIEF REMOTE_DESKTOP FRAME_WATCH
-# The built app natively on Wayland under GNOME's compositor (mutter), run headless with one
-# virtual monitor and driven as a remote desktop is (mutter 49 and newer run no other way
-# without a display of their own): its pointer through mutter's remote desktop session, its
-# screen through the screen cast linked to it, over PipeWire. mutter is told the app id
-# org.vantre.Vantre (its protocol log shows it); the page is 385 x 835 inside the title bar Qt
-# draws itself, mutter drawing none; each copy lands on the clipboard (read by an X client of
-# mutter's Xwayland, as X programs on GNOME read it) with "Text Copied!"; a copy the app makes
+# gnome_e2e.sh VANTRE COLOUR_WATCH FOCUS_THIEF REMOTE_DESKTOP FRAME_WATCH
+# The built app natively on Wayland under GNOME's compositor (mutter). A mutter that can (48 and
+# older) runs nested in the virtual X display, whose pointer drives it through mutter's own input
+# and whose pixels show its output; a newer one, which no longer can, runs headless with one
+# virtual monitor and is driven as a remote desktop is: its pointer through mutter's remote
+# desktop session, its screen through the screen cast linked to it, over PipeWire. mutter is told
+# the app id org.vantre.Vantre (its protocol log shows it); the page is 385 x 835 inside the title
+# bar Qt draws itself, mutter drawing none; each copy lands on the clipboard (read by an X client
+# of mutter's Xwayland, as X programs on GNOME read it) with "Text Copied!"; a copy the app makes
 # after another window has taken the keyboard focus, which mutter refuses, is reported; nothing
 # else is printed. mutter runs as the unprivileged user "nobody" when the tests run as root.
 set -euo pipefail
 
 app=$1
-thief_program=$2
-remote_desktop=$3
-frame_watch=$4
+colour_watch=$2
+thief_program=$3
+remote_desktop=$4
+frame_watch=$5
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 compositor_home
-# The session: PipeWire and its session manager, which carry the screen cast, and mutter.
-cat >"$compositor_dir/session" <<'SESSION'
+mutter --help 2>&1 | grep -q -- --nested && nested=true || nested=false
+if $nested; then
+  run_mutter=(env MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1000 DISPLAY="$DISPLAY"
+    mutter --nested --wayland --wayland-display wayland-1 -- "$compositor_dir/started")
+else
+  # Headless: PipeWire and its session manager, which carry the screen cast, and mutter.
+  cat >"$compositor_dir/session" <<'SESSION'
 #!/bin/sh
 pipewire >"$HOME/pipewire.log" 2>&1 &
 wireplumber >"$HOME/wireplumber.log" 2>&1 &
 exec mutter --headless --virtual-monitor 1280x1000 --wayland --wayland-display wayland-1 \
   -- "$HOME/started"
 SESSION
+  chmod 755 "$compositor_dir/session"
+  run_mutter=("$compositor_dir/session")
+fi
 # Started by mutter once it is ready: records where its X server and its session bus are, and
 # stays until mutter ends.
 cat >"$compositor_dir/started" <<'STARTED'
@@ -36,7 +46,7 @@ printf '%s\n' "$DISPLAY" "$XAUTHORITY" "$DBUS_SESSION_BUS_ADDRESS" >"$XDG_RUNTIM
 mv "$XDG_RUNTIME_DIR/started.tmp" "$XDG_RUNTIME_DIR/environment"
 exec tail --pid="$PPID" -f /dev/null
 STARTED
-chmod 755 "$compositor_dir/session" "$compositor_dir/started"
+chmod 755 "$compositor_dir/started"
 [[ -z "${as_compositor_user[*]}" ]] || chown -R nobody "$compositor_dir"
 
 # mutter leads a process group of its own, which its session bus, PipeWire, Xwayland and started
@@ -44,7 +54,7 @@ chmod 755 "$compositor_dir/session" "$compositor_dir/started"
 # it.
 setsid "${as_compositor_user[@]}" env -i PATH="$PATH" HOME="$compositor_dir" \
   XDG_RUNTIME_DIR="$compositor_dir" WAYLAND_DEBUG=server \
-  dbus-run-session -- "$compositor_dir/session" >"$work/compositor.log" 2>&1 &
+  dbus-run-session -- "${run_mutter[@]}" >"$work/compositor.log" 2>&1 &
 # shellcheck disable=SC2034 # stopped at exit, with its group, by compositor_home
 compositor=$!
 ready() { [[ -s "$compositor_dir/environment" && -S "$compositor_dir/wayland-1" ]]; }
@@ -56,33 +66,42 @@ compositor_started 60 ready || {
 # X clients of mutter's Xwayland, as its user.
 on_xwayland=("${as_compositor_user[@]}" env DISPLAY="$xwayland" XAUTHORITY="$xauthority")
 
-# The remote desktop: its screen, kept in `window` for the pixel watchers and the page's shots,
-# in memory (on a disk, writing each frame back would hold the next frames up).
-window=$(mktemp -p /dev/shm vantre-screen.XXXXXX)
-at_exit "rm -f $window"
-[[ -z "${as_compositor_user[*]}" ]] || chown nobody "$window"
-colour_watch=$frame_watch
-coproc REMOTE {
-  "${as_compositor_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$session_bus" \
-    XDG_RUNTIME_DIR="$compositor_dir" "$remote_desktop" "$window" 2>"$work/remote.log"
-}
-remote=$REMOTE_PID
-at_exit "kill $remote 2>/dev/null"
-read -r -t 30 started <&"${REMOTE[0]}" || true
-[[ "$started" == ready ]] || {
-  fail "the remote desktop did not start: $(cat "$work/remote.log")"
-  finish "GNOME end-to-end"
-}
-# remote COMMAND: a command to the remote desktop, once mutter has taken it.
-remote() {
-  local answer=
-  if echo "$1" >&"${REMOTE[1]}"; then read -r -t 10 answer <&"${REMOTE[0]}" || true; fi
-  [[ "$answer" == ok ]] || fail "the remote desktop did not take '$1': $(cat "$work/remote.log")"
-}
-move_pointer() { remote "$1 $2"; }
-click() { remote click; }
-shot=$work/shot.ppm
-take_shot() { cp "$window" "$shot"; }
+if $nested; then
+  # mutter's window on the display (xdotool does not find it by its name).
+  window=$(xwininfo -root -children | awk '/ "mutter/ { print $1; exit }')
+  [[ -n "$window" ]] || {
+    fail "mutter's window is not on the display"
+    finish "GNOME end-to-end"
+  }
+else
+  # The remote desktop: its screen, kept in `window` for the pixel watchers and the page's shots,
+  # in memory (on a disk, writing each frame back would hold the next frames up).
+  window=$(mktemp -p /dev/shm vantre-screen.XXXXXX)
+  at_exit "rm -f $window"
+  [[ -z "${as_compositor_user[*]}" ]] || chown nobody "$window"
+  colour_watch=$frame_watch
+  coproc REMOTE {
+    "${as_compositor_user[@]}" env DBUS_SESSION_BUS_ADDRESS="$session_bus" \
+      XDG_RUNTIME_DIR="$compositor_dir" "$remote_desktop" "$window" 2>"$work/remote.log"
+  }
+  remote=$REMOTE_PID
+  at_exit "kill $remote 2>/dev/null"
+  read -r -t 30 started <&"${REMOTE[0]}" || true
+  [[ "$started" == ready ]] || {
+    fail "the remote desktop did not start: $(cat "$work/remote.log")"
+    finish "GNOME end-to-end"
+  }
+  # remote COMMAND: a command to the remote desktop, once mutter has taken it.
+  remote() {
+    local answer=
+    if echo "$1" >&"${REMOTE[1]}"; then read -r -t 10 answer <&"${REMOTE[0]}" || true; fi
+    [[ "$answer" == ok ]] || fail "the remote desktop did not take '$1': $(cat "$work/remote.log")"
+  }
+  move_pointer() { remote "$1 $2"; }
+  click() { remote click; }
+  shot=$work/shot.ppm
+  take_shot() { cp "$window" "$shot"; }
+fi
 
 # As a GNOME session starts it: with a session bus, and the desktop named (Qt 6.8 and newer then
 # draw GNOME's title bar, and read the desktop's settings over the bus).
@@ -93,6 +112,9 @@ env XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY="$compositor_dir/wayland-1" QT_QPA_P
 pid=$!
 
 find_page "GNOME end-to-end"
+# Nested mutter passes the pointer's moves on only once a button has been pressed in its window
+# (mutter 43 and 48 alike): a click on its empty desktop, right of the app, starts them.
+! $nested || xdotool mousemove --window "$window" $((left + look_width + 200)) "$top" click 1
 
 # What mutter was told the window is: GNOME finds the desktop entry by this name.
 # (libwayland writes an object's number after "@", or "#" from 1.23.)
