@@ -6,9 +6,9 @@
 // in place: frame_watch reads its pixels, ImageMagick the whole picture). Commands on standard
 // input, one a line: "X Y" moves the pointer to (X, Y) on the monitor, "click" presses and
 // releases the left button. Prints "ready" once FRAMES is made (it fills as the screen changes:
-// start the programs to be seen after), and one "ok" a
-// command once mutter has taken it; exits at the end of input, which ends the session. The
-// frames arrive through PipeWire, whose daemon and session manager must be running.
+// start the programs to be seen after), and one "ok" a command once mutter has taken it; exits
+// at the end of input, which ends the session. The frames arrive through PipeWire, whose daemon
+// and session manager must be running.
 
 #include "frame_keeper.h"
 
