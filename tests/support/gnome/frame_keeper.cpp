@@ -107,6 +107,14 @@ std::string FrameKeeper::start(std::uint32_t node)
     return file ? std::string() : error;
 }
 
+std::string FrameKeeper::fault()
+{
+    pw_thread_loop_lock(loop);
+    std::string fault = error;
+    pw_thread_loop_unlock(loop);
+    return fault;
+}
+
 void FrameKeeper::onParamChanged(void* data, std::uint32_t id, const spa_pod* param)
 {
     auto* self = static_cast<FrameKeeper*>(data);
@@ -120,7 +128,6 @@ void FrameKeeper::onParamChanged(void* data, std::uint32_t id, const spa_pod* pa
     if (self->file) {
         if (int(info.size.width) != self->width || int(info.size.height) != self->height) {
             self->error = "the screen changed its size";
-            pw_thread_loop_signal(self->loop, false);
         }
         return;
     }
@@ -174,11 +181,16 @@ void FrameKeeper::onProcess(void* data)
         return;
     }
     const spa_data& plane = newest->buffer->datas[0];
-    // A frame that only moves the pointer, or a damaged one, carries no picture to keep.
-    if (self->file && plane.data && plane.chunk->size > 0 &&
+    const std::int32_t stride = plane.chunk->stride ? plane.chunk->stride : self->width * 4;
+    // The last row need not run to the stride.
+    const std::size_t picture =
+        std::size_t(stride) * std::size_t(self->height - 1) + std::size_t(self->width) * 4;
+    // A frame that only moves the pointer, a damaged one, or one that does not hold a whole
+    // picture of the file's size carries nothing to keep.
+    if (self->file && self->error.empty() && plane.data && stride >= self->width * 4 &&
+        plane.chunk->size >= picture && plane.chunk->offset + picture <= plane.maxsize &&
         !(plane.chunk->flags & SPA_CHUNK_FLAG_CORRUPTED)) {
-        const auto* pixels = static_cast<const std::uint8_t*>(plane.data) + plane.chunk->offset;
-        self->keep(pixels, plane.chunk->stride ? plane.chunk->stride : self->width * 4);
+        self->keep(static_cast<const std::uint8_t*>(plane.data) + plane.chunk->offset, stride);
     }
     pw_stream_queue_buffer(self->stream, newest);
 }

@@ -26,6 +26,10 @@ public:
     /// Connects to the node and returns once the file is made: "" then, or what went wrong.
     std::string start(std::uint32_t node);
 
+    /// Why frames stopped being kept after start(), or "" while they are: once the screen has
+    /// changed its size, its frames no longer fit the file.
+    std::string fault();
+
 private:
     static const pw_stream_events kStreamEvents;
     static void onParamChanged(void* data, std::uint32_t id, const struct spa_pod* param);

@@ -7,8 +7,9 @@
 // input, one a line: "X Y" moves the pointer to (X, Y) on the monitor, "click" presses and
 // releases the left button. Prints "ready" once FRAMES is made (it fills as the screen changes:
 // start the programs to be seen after), and one "ok" a command once mutter has taken it; exits
-// at the end of input, which ends the session. The frames arrive through PipeWire, whose daemon
-// and session manager must be running.
+// at the end of input, which ends the session, and with an error at the first command after
+// FRAMES stopped following the screen (its size changed). The frames arrive through PipeWire,
+// whose daemon and session manager must be running.
 
 #include "frame_keeper.h"
 
@@ -168,10 +169,16 @@ int main(int argc, char* argv[])
             return failed(
                 QStringLiteral("mutter refused '%1': %2").arg(QString::fromStdString(line), error));
         }
+        if (const std::string fault = frames.fault(); !fault.empty()) {
+            return failed(QString::fromStdString("frames no longer kept: " + fault));
+        }
         std::puts("ok");
         std::fflush(stdout);
     }
     remote.call(QStringLiteral("Stop"));
+    if (const std::string fault = frames.fault(); !fault.empty()) {
+        return failed(QString::fromStdString("frames no longer kept: " + fault));
+    }
     return 0;
 }
 
