@@ -28,6 +28,23 @@ for file in usr/bin/vantre "usr/share/applications/$id.desktop" "usr/share/metai
   "usr/share/icons/hicolor/scalable/apps/$id.svg" "usr/share/icons/hicolor/128x128/apps/$id.png"; do
   [[ -e "$root/$file" ]] || fail "the package does not install /$file"
 done
+# The program finds Qt where the system keeps it: a library search path of its own would make the
+# loader look elsewhere first, and an empty entry in one is the current directory, from which a
+# planted library would be loaded. The copy in the build folder may name folders, but only whole
+# ones.
+search_path() { readelf -d "$1" | sed -n 's/.*(R[UN]*PATH).*\[\(.*\)\]$/\1/p'; }
+packaged=$(search_path "$root/usr/bin/vantre")
+[[ -z "$packaged" ]] || fail "the packaged program has a library search path: $packaged"
+built=$(search_path "$build/src/vantre")
+if [[ -n "$built" ]]; then
+  IFS=: read -ra folders <<<"$built:"
+  for folder in "${folders[@]}"; do
+    if [[ $folder != /* ]]; then
+      fail "the built program searches the current directory for libraries: '$built'"
+      break
+    fi
+  done
+fi
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
   fail "appstreamcli validate"
