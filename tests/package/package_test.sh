@@ -30,8 +30,8 @@ for file in usr/bin/vantre "usr/share/applications/$id.desktop" "usr/share/metai
 done
 # The program finds Qt where the system keeps it: a library search path of its own would make the
 # loader look elsewhere first, and an empty entry in one is the current directory, from which a
-# planted library would be loaded. The copy in the build folder may name folders, but only whole
-# ones.
+# planted library would be loaded. The copy in the build folder may name folders, by absolute
+# paths or from its own ($ORIGIN), never relative to where it is started.
 search_path() { readelf -d "$1" | sed -n 's/.*(R[UN]*PATH).*\[\(.*\)\]$/\1/p'; }
 packaged=$(search_path "$root/usr/bin/vantre")
 [[ -z "$packaged" ]] || fail "the packaged program has a library search path: $packaged"
@@ -39,7 +39,7 @@ built=$(search_path "$build/src/vantre")
 if [[ -n "$built" ]]; then
   IFS=: read -ra folders <<<"$built:"
   for folder in "${folders[@]}"; do
-    if [[ $folder != /* ]]; then
+    if [[ $folder != /* && $folder != \$ORIGIN* ]]; then
       fail "the built program searches the current directory for libraries: '$built'"
       break
     fi
