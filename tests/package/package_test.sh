@@ -36,15 +36,9 @@ search_path() { readelf -d "$1" | sed -n 's/.*(R[UN]*PATH).*\[\(.*\)\]$/\1/p'; }
 packaged=$(search_path "$root/usr/bin/vantre")
 [[ -z "$packaged" ]] || fail "the packaged program has a library search path: $packaged"
 built=$(search_path "$build/src/vantre")
-if [[ -n "$built" ]]; then
-  IFS=: read -ra folders <<<"$built:"
-  for folder in "${folders[@]}"; do
-    if [[ $folder != /* && $folder != \$ORIGIN* ]]; then
-      fail "the built program searches the current directory for libraries: '$built'"
-      break
-    fi
-  done
-fi
+relative=':(:|[^/$])' # an entry empty, or starting with neither / nor $ORIGIN
+[[ -z "$built" || ! ":$built:" =~ $relative ]] ||
+  fail "the built program searches the current directory for libraries: '$built'"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
   fail "appstreamcli validate"

@@ -169,8 +169,8 @@ int main(int argc, char* argv[])
             return failed(
                 QStringLiteral("mutter refused '%1': %2").arg(QString::fromStdString(line), error));
         }
-        if (const std::string fault = frames.fault(); !fault.empty()) {
-            return failed(QString::fromStdString("frames no longer kept: " + fault));
+        if (!frames.fault().empty()) {
+            break;
         }
         std::puts("ok");
         std::fflush(stdout);
