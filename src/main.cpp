@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "protection/processprotection.h"
 #include "shell/appsettings.h"
 #include "shell/errorguard.h"
 #include "shell/nodisplay.h"
@@ -9,6 +10,7 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <cstdio>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
@@ -17,6 +19,11 @@ Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
 
 int main(int argc, char* argv[])
 {
+    // First, before a phrase exists or Qt loads a plugin; what the system refuses is said and
+    // the app goes on, as it would without these protections.
+    for (const std::string& refused : vantre::protectProcess()) {
+        std::fprintf(stderr, "%s\n", refused.c_str());
+    }
     // Nothing here takes text input, so no input method is loaded. Qt 6.4's Wayland one crashes
     // when it is asked the writing direction of an empty text (the blank phrase, the confirmation)
     // on a compositor with no seat.
