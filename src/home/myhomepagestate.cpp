@@ -4,6 +4,9 @@
 #include "home/scriptcall.h"
 #include "phrase/join.h"
 #include "phrase/sampler.h"
+#include "phrase/wipe.h"
+
+#include <QJSEngine>
 
 namespace vantre {
 
@@ -26,14 +29,23 @@ void MyHomePageState::_incrementCounter()
         return;
     }
 
+    std::string phrase = joinPhrase(words);
     QStringList pickedWords;
     pickedWords.reserve(static_cast<qsizetype>(words.size()));
-    for (const std::string& word : words) {
+    for (std::string& word : words) {
         pickedWords.append(QString::fromLatin1(word));
+        wipe(word);
     }
     m_pickedWords = std::move(pickedWords);
-    m_phrase = QString::fromLatin1(joinPhrase(words));
+    m_phrase = QString::fromLatin1(phrase);
+    wipe(phrase);
     emit phraseChanged();
+    // The engine keeps what it made of the old phrase (the row's text, the name a screen reader
+    // reads) until it next collects, which can be a hundred presses away; collected now, those
+    // strings are freed, and freed memory is wiped (protection/wipingfree.cpp).
+    if (QJSEngine* engine = qjsEngine(this)) {
+        engine->collectGarbage();
+    }
 }
 
 } // namespace vantre

@@ -2,6 +2,7 @@
 #include "phrase/sampler.h"
 
 #include "phrase/uniform.h"
+#include "phrase/wipe.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -15,7 +16,7 @@ namespace {
 constexpr std::size_t kSpareWords = 64;
 
 // Hands out 16-bit words read from the source a block at a time, reading the next block only
-// once the last is used up.
+// once the last is used up. The block decided a phrase, so it is wiped before it is let go.
 class WordStream {
 public:
     WordStream(RandomSource& source, std::size_t blockWords)
@@ -24,6 +25,9 @@ public:
         , m_next(blockWords)
     {
     }
+    WordStream(const WordStream&) = delete;
+    WordStream& operator=(const WordStream&) = delete;
+    ~WordStream() { wipe(std::as_writable_bytes(std::span(m_block))); }
 
     std::uint16_t operator()()
     {
@@ -55,7 +59,7 @@ std::vector<std::string> getList(std::span<const std::string_view> words, Random
     // A block covers a whole generation, a 16-bit word per draw and the spares, so the source is
     // read once per phrase.
     WordStream random(source, words.size() - kSampleSize + kSpareWords);
-    const auto positions = sampleIndexes(words.size(), [&](std::size_t i) {
+    auto positions = sampleIndexes(words.size(), [&](std::size_t i) {
         return uniformBelow(static_cast<std::uint32_t>(i + 1), random);
     });
 
@@ -64,6 +68,8 @@ std::vector<std::string> getList(std::span<const std::string_view> words, Random
     for (const std::size_t index : positions) {
         result.emplace_back(words[index]);
     }
+    // The indexes are the phrase too.
+    wipe(std::as_writable_bytes(std::span(positions)));
     return result;
 }
 

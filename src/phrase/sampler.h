@@ -44,6 +44,8 @@ template <class DrawUpTo>
 /// Draws kSampleSize distinct entries of `words` with sampleIndexes(), every draw unbiased and
 /// made from bytes of `source`; the result is in position order and `words` is left unchanged.
 /// A list of kSampleSize entries or fewer is returned whole, in order, and `source` is not read.
+/// The random bytes and the indexes drawn are wiped before it returns; the words it returns are
+/// the phrase, for the caller to wipe (wipe()) once it has let them go.
 /// @throws RandomSourceError when `source` fails; no partial result is returned.
 /// @throws std::length_error when `words` has more than kMaxListSize entries.
 [[nodiscard]] std::vector<std::string> getList(std::span<const std::string_view> words,
