@@ -47,6 +47,11 @@ mv "$XDG_RUNTIME_DIR/started.tmp" "$XDG_RUNTIME_DIR/environment"
 exec tail --pid="$PPID" -f /dev/null
 STARTED
 chmod 755 "$compositor_dir/started"
+# The helpers that run as mutter's user, who may not reach the build tree (a checkout in a folder
+# only its owner can enter, as mktemp makes them): copies in that user's own folder.
+cp "$thief_program" "$remote_desktop" "$compositor_dir/"
+thief_program=$compositor_dir/$(basename "$thief_program")
+remote_desktop=$compositor_dir/$(basename "$remote_desktop")
 [[ -z "${as_compositor_user[*]}" ]] || chown -R nobody "$compositor_dir"
 
 # mutter leads a process group of its own, which its session bus, PipeWire, Xwayland and started
@@ -138,6 +143,8 @@ at_exit "kill $thief 2>/dev/null"
 # thief_says WORD: whether the focus thief says WORD within 10 s (skipping its other lines).
 thief_says() {
   local said
+  # A thief that could not start has ended, and bash has taken its pipe away.
+  [[ -n "${THIEF[0]:-}" ]] || return 1
   while read -r -t 10 said <&"${THIEF[0]}"; do
     [[ "$said" == "$1" ]] && return 0
   done
