@@ -22,10 +22,11 @@ else()
     message(STATUS "No SOURCE_DATE_EPOCH and no commit: the build stamps the files' own times")
 endif()
 
-# Generated sources lie in the build folder: their paths in debug information, and so in the
-# build id, are named from it, as the sources' are from the checkout.
-add_compile_options("-ffile-prefix-map=${PROJECT_BINARY_DIR}=build"
-    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+# Paths in debug information, and so in the build id, are named from the checkout and from the
+# build folder, wherever either lies (moc's code still names headers relative to the build
+# folder, so its place within the checkout counts).
+add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
+    "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
 
 # A PE file's header holds the time it was linked, unless the linker is told to leave it out.
 if(WIN32)
