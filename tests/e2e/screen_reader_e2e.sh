@@ -10,14 +10,26 @@
 # is reported and nothing is spoken for it.
 set -euo pipefail
 
+# Orca refuses to start beside another Orca of its user (the person's own, or a second suite's):
+# the test runs in a process namespace of its own, where it sees no other. Whatever it starts
+# there (the buses, the registry, the speech server) ends with it, however it ends: the kernel
+# stops a namespace's processes when its first one ends, and unshare stops that one when it is
+# stopped itself (at ctest's timeout, say).
+if [[ -z "${SCREEN_READER_NAMESPACE:-}" ]]; then
+  as_user=()
+  ((EUID == 0)) || as_user=(--map-current-user)
+  SCREEN_READER_NAMESPACE=$$ exec unshare "${as_user[@]}" --pid --mount-proc --kill-child -- \
+    "$0" "$@"
+fi
+
 app=$1
 rival_program=$2
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
 # Everything the session starts (the buses, the registry, dconf, the speech server and its
-# synthesizer) carries this folder in its environment, and is stopped by it at the end: Orca
-# refuses to start while any other Orca of the same user runs, the next test's too.
+# synthesizer) carries this folder in its environment, and is stopped by it at the end, before
+# the namespace ends, so that each ends as it would at a session's close.
 export HOME=$work XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -42,8 +54,6 @@ stop_session() {
 }
 at_exit stop_session
 
-no_other_orca() { ! pgrep -u "$EUID" -x orca >/dev/null; }
-within 30 no_other_orca || fail "another Orca of this user is running: it keeps this one from starting"
 DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address)
 export DBUS_SESSION_BUS_ADDRESS
 # The speech server Orca starts speaks into ALSA's null device: a machine with no sound card or
