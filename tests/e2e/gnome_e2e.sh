@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# gnome_e2e.sh VANTRE COLOUR_WATCH FOCUS_THIEF REMOTE_DESKTOP FRAME_WATCH
+# gnome_e2e.sh VANTRE COLOUR_WATCH FOCUS_THIEF [REMOTE_DESKTOP FRAME_WATCH]
 # The built app natively on Wayland under GNOME's compositor (mutter). A mutter that can (48 and
 # older) runs nested in the virtual X display, whose pointer drives it through mutter's own input
 # and whose pixels show its output; a newer one, which no longer can, runs headless with one
@@ -16,8 +16,8 @@ set -euo pipefail
 app=$1
 colour_watch=$2
 thief_program=$3
-remote_desktop=$4
-frame_watch=$5
+remote_desktop=${4:-}
+frame_watch=${5:-}
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
@@ -27,6 +27,10 @@ if $nested; then
   run_mutter=(env MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1000 DISPLAY="$DISPLAY"
     mutter --nested --wayland --wayland-display wayland-1 -- "$compositor_dir/started")
 else
+  if [[ -z "$remote_desktop" ]]; then
+    fail "this mutter runs only headless, and no remote desktop client was given (configure again)"
+    exit 1
+  fi
   # Headless: PipeWire and its session manager, which carry the screen cast, and mutter.
   cat >"$compositor_dir/session" <<'SESSION'
 #!/bin/sh
@@ -49,9 +53,12 @@ STARTED
 chmod 755 "$compositor_dir/started"
 # The helpers that run as mutter's user, who may not reach the build tree (a checkout in a folder
 # only its owner can enter, as mktemp makes them): copies in that user's own folder.
-cp "$thief_program" "$remote_desktop" "$compositor_dir/"
+cp "$thief_program" "$compositor_dir/"
 thief_program=$compositor_dir/$(basename "$thief_program")
-remote_desktop=$compositor_dir/$(basename "$remote_desktop")
+if ! $nested; then
+  cp "$remote_desktop" "$compositor_dir/"
+  remote_desktop=$compositor_dir/$(basename "$remote_desktop")
+fi
 [[ -z "${as_compositor_user[*]}" ]] || chown -R nobody "$compositor_dir"
 
 # mutter leads a process group of its own, which its session bus, PipeWire, Xwayland and started
