@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "protection/processprotection.h"
-#include "shell/appsettings.h"
 #include "shell/errorguard.h"
 #include "shell/nodisplay.h"
 #include "shell/platform.h"
 #include "shell/quickwindowmanager.h"
+#include "shell/shellloader.h"
 #include "shell/startup.h"
 
 #include <QQmlApplicationEngine>

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/appsettings.h"
 
-#include "shell/startup.h"
-
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLocale>
 #include <QPixmap>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QResource>
 
@@ -52,19 +50,6 @@ void applyApplicationSettings(QQmlEngine& engine)
         !qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-}
-
-QQuickWindow* loadShell(QQmlApplicationEngine& engine)
-{
-    applyApplicationSettings(engine);
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    // At the start-up size from the first frame: the window manager's resize, once the window is
-    // on screen, then only has to change it where the screen is too small for it.
-    engine.setInitialProperties({{QStringLiteral("applicationTitle"), kApplicationTitle},
-                                 {QStringLiteral("width"), kInitialWindowSize.width()},
-                                 {QStringLiteral("height"), kInitialWindowSize.height()}});
-    engine.load(QUrl(QStringLiteral("qrc:/Vantre/Shell/MyApp.qml")));
-    return qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
 }
 
 } // namespace vantre

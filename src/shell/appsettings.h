@@ -3,9 +3,7 @@
 
 #include <QString>
 
-class QQmlApplicationEngine;
 class QQmlEngine;
-class QQuickWindow;
 
 namespace vantre {
 
@@ -19,13 +17,8 @@ inline const QString kApplicationId = QStringLiteral("org.vantre.Vantre");
 
 /// The application-wide settings, made before the shell is loaded into `engine`: the display
 /// name, the id and icon desktops know the window by, US English whatever the system's language,
-/// the Material style, native glyphs, and Qt Quick's software renderer unless QT_QUICK_BACKEND or
-/// QSG_RHI_BACKEND asks for another.
+/// native glyphs, and Qt Quick's software renderer unless QT_QUICK_BACKEND or QSG_RHI_BACKEND asks
+/// for another.
 void applyApplicationSettings(QQmlEngine& engine);
-
-/// Loads the application shell into `engine` as the program shows it: the settings above, then
-/// MyApp with the application's title, its window at the start-up size from its first frame.
-/// Returns the shell's window, or nullptr if it could not be loaded.
-QQuickWindow* loadShell(QQmlApplicationEngine& engine);
 
 } // namespace vantre

@@ -25,13 +25,10 @@ enum class OperatingSystem { Android, Ios, Windows, Linux, Macos, Other };
 #endif
 }
 
-/// Whether the program runs in a desktop window: phones first (Android is also Linux), then
-/// the three desktop systems; anything else is not a desktop.
+/// Whether the program runs in a desktop window: on Windows, Linux (Android, which is also Linux,
+/// is told apart above) and macOS.
 [[nodiscard]] constexpr bool isDesktop(OperatingSystem system) noexcept
 {
-    if (system == OperatingSystem::Android || system == OperatingSystem::Ios) {
-        return false;
-    }
     return system == OperatingSystem::Windows || system == OperatingSystem::Linux ||
            system == OperatingSystem::Macos;
 }

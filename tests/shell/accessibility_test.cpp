@@ -3,7 +3,7 @@
 // the home screen's controls as Qt's accessibility layer reports them, their press actions, and
 // what a screen reader is asked to speak: the copy confirmation and each new phrase.
 
-#include "shell/appsettings.h"
+#include "shell/shellloader.h"
 #include "support/in_process_clipboard_rival.h"
 
 #include <QAccessible>

@@ -7,7 +7,7 @@
 // pixel. The pictures stay in the build folder; a build given another build's pictures
 // (VANTRE_REFERENCE_PICTURES, drawn by another Qt) compares its own with them too.
 
-#include "shell/appsettings.h"
+#include "shell/shellloader.h"
 #include "support/look.h"
 
 #include <QDir>
@@ -34,12 +34,17 @@ const QString kPhrase = QStringLiteral("abstract,accident,airplane,aluminum,ance
                                        "bachelor,calendar,carefree,champion,children,daughter");
 // A pixel differs when one of its channels is off by more than this (fine enough to see a light
 // tint on the page); a picture matches when at most kMostDifferentPixels of its pixels differ
-// (glyph edges are rasterised a little differently by the two renderers).
+// (glyph edges are rasterised a little differently by the two renderers). The same holds between
+// Qt versions, whose FreeType may also rasterise glyph edges a little differently (with the same
+// fonts, Qt 6.4.2, 6.8.2 and 6.11.2 drew every state pixel for pixel alike).
 constexpr int kChannelTolerance = 8;
 constexpr double kMostDifferentPixels = 0.005;
-// The same holds between Qt versions, whose FreeType may also rasterise glyph edges a little
-// differently (with the same fonts, Qt 6.4.2, 6.8.2 and 6.11.2 drew every state pixel for pixel
-// alike).
+// The add button's tooltip: its right end this far from the window's edge, its bottom this far
+// above the button (the theme's toolTipMargin and toolTipOffset), and its dark grey at 90 % over
+// the page.
+constexpr int kToolTipMargin = 12;
+constexpr int kToolTipOffset = 24;
+constexpr unsigned kToolTipOverPage = 0x707070;
 
 // Whether `object`'s `property` comes to hold `value` within five seconds.
 bool settles(const QObject* object, const char* property, const QVariant& value)
@@ -161,21 +166,21 @@ private slots:
 
         // On both, exactly: the app bar's Material blue and the light page; then the add
         // button's disc in the same blue, or the confirmation's dark grey where it shows (the
-        // button is then above it), or the tooltip's dark grey at 90 % over the page, right of
-        // its text (the tooltip ends 12 pixels from the window's edge).
+        // button is then above it), or the tooltip's grey, right of its text.
         const QPoint bar(300, 20);
         const QPoint page(8, 300);
         const int buttonCentre = kKeyline + kButtonSize / 2;
         const QPoint disc(kWidth - buttonCentre + 16, kHeight - buttonCentre - 16);
         const QPoint confirmation(20, kHeight - 8);
-        const QPoint tooltip(kWidth - 12 - 4, kHeight - kKeyline - kButtonSize - 24 - 16);
+        const QPoint tooltip(kWidth - kToolTipMargin - 4,
+                             kHeight - kKeyline - kButtonSize - kToolTipOffset - 16);
         for (const QImage& image : {software, opengl}) {
             QCOMPARE(QColor(image.pixel(bar)), QColor(kPrimary));
             QCOMPARE(QColor(image.pixel(page)), QColor(kBackground));
             if (state == QLatin1String("confirmation")) {
                 QCOMPARE(QColor(image.pixel(confirmation)), QColor(kSnackbar));
             } else if (state == QLatin1String("tooltip")) {
-                QCOMPARE(QColor(image.pixel(tooltip)), QColor(0x707070));
+                QCOMPARE(QColor(image.pixel(tooltip)), QColor(kToolTipOverPage));
             } else {
                 QCOMPARE(QColor(image.pixel(disc)), QColor(kPrimary));
             }

@@ -6,7 +6,7 @@
 // take the theme's font is drawn in DejaVu Sans and named here; a text whose colour was left to
 // Qt's default (opaque black) is too.
 
-#include "shell/appsettings.h"
+#include "shell/shellloader.h"
 
 #include <QFontInfo>
 #include <QQmlApplicationEngine>
