@@ -10,6 +10,8 @@ Page {
     required title
     // Where the copy confirmation goes: the application's messenger.
     required property Messenger messenger
+    // How long the copy confirmation shows, from its first full frame.
+    readonly property int confirmationMilliseconds: 100
 
     // A page reads as a tab to assistive technology, which Qt 6.4 does not let a control change;
     // there are no tabs here, so the page's controls are presented as the window's own.
@@ -26,7 +28,7 @@ Page {
     PhraseCopier {
         id: copier
 
-        onCopied: page.messenger.showSnackbar("Text Copied!", 100)
+        onCopied: page.messenger.showSnackbar("Text Copied!", page.confirmationMilliseconds)
     }
 
     ColumnLayout {

@@ -10,9 +10,24 @@ T.ToolBar {
 
     property string title
 
-    implicitHeight: Theme.appBarHeight
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+    leftPadding: Theme.keyline
+    rightPadding: Theme.keyline
+    font.pixelSize: Theme.titleSize
+    font.weight: Theme.mediumWeight
+
+    contentItem: Label {
+        objectName: "appBarTitle"
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        color: Theme.textOnPrimary
+        font: control.font
+        text: control.title
+    }
 
     background: Rectangle {
+        implicitHeight: Theme.appBarHeight
         color: Theme.primary
 
         Rectangle {
@@ -25,7 +40,7 @@ T.ToolBar {
                     color: Theme.shadowDark
                 }
                 GradientStop {
-                    position: 0.4
+                    position: Theme.appBarShadowMiddle
                     color: Theme.shadowLight
                 }
                 GradientStop {
@@ -34,17 +49,5 @@ T.ToolBar {
                 }
             }
         }
-    }
-
-    Label {
-        objectName: "appBarTitle"
-        anchors.verticalCenter: parent.verticalCenter
-        x: Theme.keyline
-        width: parent.width - 2 * x
-        elide: Text.ElideRight
-        color: Theme.textOnPrimary
-        font.pixelSize: Theme.titleSize
-        font.weight: Theme.mediumWeight
-        text: control.title
     }
 }

@@ -10,8 +10,8 @@ ActivatableButton {
 
     // Held down long enough to show the tooltip, and not yet released.
     property bool held: false
-    // The tooltip, made the first time it is to show (most launches never show it), as Qt's
-    // styles make theirs; null until then.
+    // The tooltip, made the first time it is to show (most launches never show it), as Qt makes
+    // its attached ToolTip on first use; each button makes its own. Null until then.
     readonly property ToolTip toolTip: made.toolTip
     readonly property bool toolTipWanted: pointerOver || held
 

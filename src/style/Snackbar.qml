@@ -14,7 +14,10 @@ T.Popup {
     y: parent ? parent.height - height : 0
     width: parent ? parent.width : 0
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
-    padding: 0
+    topPadding: Theme.snackbarVerticalPadding
+    bottomPadding: Theme.snackbarVerticalPadding
+    leftPadding: Theme.snackbarHorizontalPadding
+    rightPadding: Theme.snackbarHorizontalPadding
     closePolicy: T.Popup.NoAutoClose
 
     enter: Transition {
@@ -44,13 +47,9 @@ T.Popup {
         objectName: "snackbarText"
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
-        leftPadding: Theme.snackbarHorizontalPadding
-        rightPadding: Theme.snackbarHorizontalPadding
-        topPadding: Theme.snackbarVerticalPadding
-        bottomPadding: Theme.snackbarVerticalPadding
         color: Theme.textOnSnackbar
-        // A popup is not in the page, so the page's font does not reach it.
-        font: Theme.bodyFont
+        // A popup takes its window's font; a plain Text takes none, so it is given it.
+        font: control.font
         text: control.text
         wrapMode: Text.Wrap
     }
@@ -62,7 +61,6 @@ T.Popup {
 
         target: null
         xAxis.enabled: false
-        yAxis.minimum: 0
         onTranslationChanged: {
             if (active)
                 travel = translation.y;

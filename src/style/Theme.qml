@@ -42,9 +42,11 @@ QtObject {
 
     // The margin of a screen's content from its edges, and of a list item's text from its sides.
     readonly property int keyline: 16
-    // The app bar, and its shadow below it.
+    // The app bar, its shadow below it, and where in the shadow its dark part gives way to the
+    // light one that fades out.
     readonly property int appBarHeight: 56
     readonly property int appBarShadowHeight: 6
+    readonly property real appBarShadowMiddle: 0.4
     // A list item, and the space above and below its text.
     readonly property int listItemHeight: 48
     readonly property int listItemVerticalPadding: 8
@@ -72,6 +74,7 @@ QtObject {
     readonly property int snackbarHorizontalPadding: 16
     readonly property int snackbarFadeDuration: 20
 
+    // A loop, not includes(): Qt 6.4's qmllint lets a list only be indexed.
     function installed(family: string): bool {
         const families = Qt.fontFamilies();
         for (let i = 0; i < families.length; ++i) {

@@ -41,6 +41,7 @@ T.ToolTip {
     contentItem: Text {
         text: toolTip.text
         font: toolTip.font
+        wrapMode: Text.Wrap
         color: Theme.textOnToolTip
     }
 
