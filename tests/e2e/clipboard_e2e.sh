@@ -25,7 +25,10 @@ at_exit "kill $rival 2>/dev/null"
 within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
 copies_against tap_row_watching "the rival" \
   "The clipboard did not take the text: another X client owns the selection."
-[[ $(xclip -o -selection clipboard) == rival ]] || fail "the rival does not hold the clipboard"
+# The last tap's write may have been taken (and confirmed): the app then holds the selection
+# until the rival, on a busy machine not at once, takes it back.
+rival_holds() { [[ $(xclip -o -selection clipboard) == rival ]]; }
+within 10 rival_holds || fail "the rival does not hold the clipboard"
 stop_helper "$rival"
 
 # Usable afterwards: the next phrase is copied and confirmed.
