@@ -14,6 +14,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Vantre_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
 

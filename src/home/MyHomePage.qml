@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantre.Home
+import Vantre.Services
 import Vantre.Style
 
 Page {
@@ -61,7 +62,7 @@ Page {
         anchors.bottom: parent.bottom
         anchors.margins: Theme.keyline
         // Above the snackbar while it shows, as Material moves a floating action button.
-        anchors.bottomMargin: Theme.keyline + (page.messenger.snackbar.visible ? page.messenger.snackbar.height : 0)
+        anchors.bottomMargin: Theme.keyline + page.messenger.bottomInset
         text: "Increment"
         onClicked: {
             homeState._incrementCounter();

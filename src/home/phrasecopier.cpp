@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/phrasecopier.h"
 
-#include "home/clipboard.h"
 #include "home/scriptcall.h"
+#include "services/clipboard.h"
 
 namespace vantre {
 

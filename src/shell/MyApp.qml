@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Vantre.Home
+import Vantre.Services
 import Vantre.Style
 
 // The application shell: the window in Material's light theme, and the home page.

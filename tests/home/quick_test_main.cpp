@@ -19,6 +19,7 @@
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Vantre_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
 
 namespace {

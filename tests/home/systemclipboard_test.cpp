@@ -3,7 +3,7 @@
 // write the platform took returns with the text in place, and one that another writer kept
 // throws.
 
-#include "home/clipboard.h"
+#include "services/clipboard.h"
 #include "support/in_process_clipboard_rival.h"
 
 #include <QClipboard>

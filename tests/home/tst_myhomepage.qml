@@ -2,6 +2,7 @@
 import QtQuick
 import QtTest
 import Vantre.Home
+import Vantre.Services
 import Vantre.Style
 import VantreTest
 

@@ -21,6 +21,7 @@
 #include <private/qguiapplication_p.h>
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Vantre_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
 

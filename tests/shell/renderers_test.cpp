@@ -20,6 +20,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Vantre_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
 

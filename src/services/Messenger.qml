@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import Vantre.Home
+import Vantre.Services
 import Vantre.Style
 
 // Shows snackbars along its bottom edge, and has a running screen reader speak them and other
@@ -14,6 +14,8 @@ Item {
     // The snackbar (closed while nothing is to be shown) and its text.
     readonly property alias snackbar: snackbar
     property string snackbarText
+    // How much of the window's bottom a snackbar covers now: what content there stays clear of.
+    readonly property real bottomInset: snackbar.visible ? snackbar.height : 0
 
     function showSnackbar(text: string, displayMilliseconds: int) {
         snackbarText = text;

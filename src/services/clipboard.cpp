@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "home/clipboard.h"
+#include "services/clipboard.h"
 
-#include "home/compositorsync.h"
+#include "services/compositorsync.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "home/announcer.h"
+#include "services/announcer.h"
 
 #include <QAccessible>
 

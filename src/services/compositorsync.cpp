@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "home/compositorsync.h"
+#include "services/compositorsync.h"
 
 #if defined(VANTRE_WITH_WAYLAND)
 #include <QGuiApplication>
