@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the window shows is in the theme's typeface (its family, and the weight Material
-// gives that text) and one of its text colours, in each state that shows text: the first frame,
-// a phrase shown, the confirmation, the add button's tooltip. The test runs with Material's
+// gives that text) and the theme's colour for that text, in each state that shows text: the first
+// frame, a phrase shown, the confirmation, the add button's tooltip. The test runs with Material's
 // Roboto installed beside DejaVu Sans (tests/support/fonts/roboto.conf), so a text that does not
 // take the theme's font is drawn in DejaVu Sans and named here; a text whose colour was left to
 // Qt's default (opaque black) is too.
@@ -9,6 +9,7 @@
 #include "shell/shellloader.h"
 
 #include <QFontInfo>
+#include <QHash>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -60,16 +61,25 @@ private slots:
         QQmlComponent theme(&m_engine);
         theme.setData("import QtQuick\nimport Vantre.Style\nQtObject {\n"
                       "    readonly property string family: Theme.bodyFont.family\n"
-                      "    readonly property var colours: [Theme.text, Theme.textOnPrimary,\n"
-                      "        Theme.textOnSnackbar]\n}",
+                      "    readonly property color text: Theme.text\n"
+                      "    readonly property color textOnPrimary: Theme.textOnPrimary\n"
+                      "    readonly property color textOnSnackbar: Theme.textOnSnackbar\n"
+                      "    readonly property color textOnToolTip: Theme.textOnToolTip\n}",
                       QUrl());
         std::unique_ptr<QObject> values(theme.create());
         QVERIFY2(values, qPrintable(theme.errorString()));
         m_family = values->property("family").toString();
-        for (const QVariant& colour : values->property("colours").toList()) {
-            m_colours << colour.value<QColor>();
-        }
         QCOMPARE(m_family, QStringLiteral("Roboto"));
+        // Each text's own colour: the title on the app bar, "Text Copied!" on the snackbar, the
+        // tooltip's text on it, and the caption and the phrase on the page.
+        const auto colour = [&](const char* name) {
+            return values->property(name).value<QColor>();
+        };
+        m_colours = {{QStringLiteral("Vantre"), colour("textOnPrimary")},
+                     {QStringLiteral("Text Copied!"), colour("textOnSnackbar")},
+                     {QStringLiteral("Increment"), colour("textOnToolTip")},
+                     {QStringLiteral("Tap the text to copy"), colour("text")}};
+        m_phraseColour = colour("text");
     }
 
     void everyTextIsInTheThemesTypefaceAndColours()
@@ -98,8 +108,10 @@ private slots:
                 if (font.weight() != (medium ? QFont::Medium : QFont::Normal)) {
                     faults << shown + " is drawn at weight " + QString::number(font.weight());
                 }
-                if (!m_colours.contains(colour)) {
-                    faults << shown + " is drawn in " + colour.name(QColor::HexArgb);
+                const QColor expected = m_colours.value(content, m_phraseColour);
+                if (colour != expected) {
+                    faults << shown + " is drawn in " + colour.name(QColor::HexArgb) + ", not " +
+                                  expected.name(QColor::HexArgb);
                 }
             }
             checked += int(texts.size());
@@ -133,7 +145,9 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
     QString m_family;
-    QList<QColor> m_colours;
+    // The theme's colour for each text but the phrase, and the phrase's.
+    QHash<QString, QColor> m_colours;
+    QColor m_phraseColour;
 };
 
 QTEST_MAIN(TextStyleTest)
