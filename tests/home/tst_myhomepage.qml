@@ -145,10 +145,12 @@ Item {
             const gone = frames.findIndex((frame, i) => i > first && !frame.full);
             verify(gone > first, "no frame showed it leaving");
             // From the first frame that showed it fully to the first that no longer did: its
-            // 100 ms, then the frame that starts the fade, with room for a late timer.
+            // 100 ms, then the frame that starts the fade. A busy machine's timer and frames come
+            // late (259 ms seen beside two busy loops and a build); a display time five times too
+            // long does not pass.
             const shownFor = frames[gone].at - frames[first].at;
             verify(shownFor >= 100, "fully shown for " + shownFor + " ms");
-            verify(shownFor <= 250, "fully shown for " + shownFor + " ms");
+            verify(shownFor < 500, "fully shown for " + shownFor + " ms");
         }
 
         function test_copyWhileTheConfirmationShowsRestartsIt() {
