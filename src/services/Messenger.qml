@@ -11,11 +11,12 @@ import Vantre.Style
 Item {
     id: messenger
 
-    // The snackbar (closed while nothing is to be shown) and its text.
-    readonly property alias snackbar: snackbar
+    // The snackbar, made the first time one is to show (most launches show none), as the add
+    // button's tooltip is; null until then, closed while nothing is to be shown. And its text.
+    readonly property Snackbar snackbar: made.snackbar
     property string snackbarText
     // How much of the window's bottom a snackbar covers now: what content there stays clear of.
-    readonly property real bottomInset: snackbar.visible ? snackbar.height : 0
+    readonly property real bottomInset: snackbar && snackbar.visible ? snackbar.height : 0
 
     function showSnackbar(text: string, displayMilliseconds: int) {
         snackbarText = text;
@@ -23,7 +24,12 @@ Item {
         announce(text);
         displayTimer.interval = displayMilliseconds;
         displayTimer.stop();
-        snackbar.open();
+        if (!made.snackbar) {
+            const snackbar = snackbarComponent.createObject(messenger);
+            snackbar.text = Qt.binding(() => messenger.snackbarText);
+            made.snackbar = snackbar;
+        }
+        made.snackbar.open();
         firstFullFrame.enabled = true;
         // A frame comes even when the snackbar on screen already says the same.
         if (Window.window)
@@ -42,18 +48,25 @@ Item {
         Accessible.name: message
     }
 
-    Snackbar {
-        id: snackbar
+    QtObject {
+        id: made
 
-        objectName: "snackbar"
-        text: messenger.snackbarText
+        property Snackbar snackbar: null
+    }
+
+    Component {
+        id: snackbarComponent
+
+        Snackbar {
+            objectName: "snackbar"
+        }
     }
 
     Connections {
         id: firstFullFrame
 
         function onFrameSwapped() {
-            if (snackbar.opened) {
+            if (messenger.snackbar.opened) {
                 enabled = false;
                 displayTimer.start();
             }
@@ -66,6 +79,6 @@ Item {
     Timer {
         id: displayTimer
 
-        onTriggered: snackbar.close()
+        onTriggered: messenger.snackbar.close()
     }
 }

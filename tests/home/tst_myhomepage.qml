@@ -29,6 +29,22 @@ Item {
         anchors.fill: parent
     }
 
+    // Calls `handler`, when set, the moment a confirmation is about to show: on the snackbar
+    // once it is made, which happens as the first one is asked for, before it opens.
+    Connections {
+        id: confirmationShowing
+
+        property var handler: null
+
+        function onAboutToShow() {
+            if (handler)
+                handler();
+        }
+
+        target: appMessenger.snackbar
+        ignoreUnknownSignals: true
+    }
+
     Component {
         id: rowComponent
 
@@ -71,8 +87,11 @@ Item {
             // The pointer parked on the page, clear of any control a test will make there.
             mouseMove(root, 1, root.height / 2);
             SystemClipboard.reset();
-            appMessenger.snackbar.close();
-            tryCompare(appMessenger.snackbar, "visible", false);
+            confirmationShowing.handler = null;
+            if (appMessenger.snackbar) {
+                appMessenger.snackbar.close();
+                tryCompare(appMessenger.snackbar, "visible", false);
+            }
         }
 
         function tapRow(page) {
@@ -84,8 +103,7 @@ Item {
             const page = createPage();
             const row = findChild(page, "phraseRow");
             let heldWhenConfirmed = null;
-            const recordClipboard = () => heldWhenConfirmed = SystemClipboard.text;
-            appMessenger.snackbar.aboutToShow.connect(recordClipboard);
+            confirmationShowing.handler = () => heldWhenConfirmed = SystemClipboard.text;
             tapRow(page);
             compare(SystemClipboard.text, "", "the empty row copies the empty text");
             tryCompare(appMessenger.snackbar, "visible", true);
@@ -100,7 +118,6 @@ Item {
                 tryCompare(appMessenger.snackbar, "visible", true);
                 compare(heldWhenConfirmed, row.phrase, "what the clipboard held when the confirmation came");
             }
-            appMessenger.snackbar.aboutToShow.disconnect(recordClipboard);
         }
 
         // The frames drawn until the confirmation has gone: when each was swapped, and whether
@@ -115,11 +132,11 @@ Item {
             };
             frameRecorder.frames = [];
             frameRecorder.enabled = true;
-            appMessenger.snackbar.aboutToShow.connect(stall);
+            confirmationShowing.handler = stall;
             tapRow(page);
             tryCompare(appMessenger.snackbar, "visible", true);
             tryCompare(appMessenger.snackbar, "visible", false, 2000);
-            appMessenger.snackbar.aboutToShow.disconnect(stall);
+            confirmationShowing.handler = null;
             // The frame that shows it gone can come after it has gone.
             const frames = frameRecorder.frames;
             tryVerify(() => frames.length > 0 && !frames[frames.length - 1].full, 2000, "no frame after the confirmation went");
@@ -208,7 +225,7 @@ Item {
             ignoreWarning(/The clipboard did not take the text: another X client owns the selection\.$/);
             // The write is checked, and a confirmation asked for, within the tap's own handling.
             tapRow(page);
-            verify(!appMessenger.snackbar.visible);
+            verify(!appMessenger.snackbar || !appMessenger.snackbar.visible);
             compare(findChild(page, "phraseRow").phrase, phrase);
 
             // Still usable.
@@ -501,7 +518,7 @@ Item {
         function onFrameSwapped() {
             frames.push({
                     "at": Date.now(),
-                    "full": appMessenger.snackbar.visible && appMessenger.snackbar.opacity === 1
+                    "full": appMessenger.snackbar !== null && appMessenger.snackbar.visible && appMessenger.snackbar.opacity === 1
                 });
         }
 

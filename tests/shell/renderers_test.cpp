@@ -67,7 +67,6 @@ int renderStates(const QString& folder)
     };
     auto* row = window->findChild<QQuickItem*>(QStringLiteral("phraseRow"));
     auto* button = window->findChild<QQuickItem*>(QStringLiteral("addButton"));
-    auto* snackbar = window->findChild<QObject*>(QStringLiteral("snackbar"));
     QObject* messenger = window->findChild<QObject*>(QStringLiteral("messenger"));
     bool saved = save(kStates[0]);
 
@@ -78,10 +77,12 @@ int renderStates(const QString& folder)
     QTest::mouseMove(window, onRow);
     saved = saved && settles(row, "pointerOver", true) && save(kStates[2]);
 
-    // The confirmation has come and gone; the pointer is still on the row.
+    // The confirmation has come and gone; the pointer is still on the row. Its snackbar is made
+    // when it is first asked for.
     QTest::mouseClick(window, Qt::LeftButton, {}, onRow);
-    saved = saved && settles(snackbar, "visible", true) && settles(snackbar, "visible", false) &&
-            settles(row, "down", false) && save(kStates[3]);
+    auto* snackbar = messenger->property("snackbar").value<QObject*>();
+    saved = saved && snackbar && settles(snackbar, "visible", true) &&
+            settles(snackbar, "visible", false) && settles(row, "down", false) && save(kStates[3]);
 
     QTest::mouseMove(window, QPoint(2, vantre::look::kHeight / 2));
     QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),

@@ -86,9 +86,8 @@ private slots:
     {
         auto* row = m_window->findChild<QQuickItem*>(QStringLiteral("phraseRow"));
         auto* button = m_window->findChild<QQuickItem*>(QStringLiteral("addButton"));
-        auto* snackbar = m_window->findChild<QObject*>(QStringLiteral("snackbar"));
         QObject* messenger = m_window->findChild<QObject*>(QStringLiteral("messenger"));
-        QVERIFY(row && button && snackbar && messenger);
+        QVERIFY(row && button && messenger);
         QStringList faults;
         int checked = 0;
         const auto check = [&](const QString& state) {
@@ -122,6 +121,9 @@ private slots:
         check(QStringLiteral("a phrase"));
         QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
                                   Q_ARG(int, 60000));
+        // The snackbar is made when it is first asked for.
+        auto* snackbar = messenger->property("snackbar").value<QObject*>();
+        QVERIFY(snackbar);
         QVERIFY(settles(snackbar, "opened", true));
         check(QStringLiteral("the confirmation"));
         QMetaObject::invokeMethod(messenger, "showSnackbar", Q_ARG(QString, "Text Copied!"),
