@@ -4,8 +4,8 @@
 ; uninstaller in the list of installed programs; the uninstaller removes exactly what was put.
 ; Silent with /S.
 ;
-; makensis -DVERSION=X.Y.Z -DFOLDER=DIR -DFILES=NSH -DICON=ICO -DOUTFILE=EXE -DSIZE_KIB=N vantre.nsi
-;   FOLDER  the app's folder (scripts/windows/deploy)
+; makensis -DVERSION=X.Y.Z -DINSTALL=NSH -DFILES=NSH -DICON=ICO -DOUTFILE=EXE -DSIZE_KIB=N vantre.nsi
+;   INSTALL the app's folder (scripts/windows/deploy) as SetOutPath and File lines, in name order
 ;   FILES   the uninstaller's list of that folder: Delete and RMDir lines (scripts/windows/installer)
 
 ; The app is 64-bit, and so is its installer.
@@ -39,8 +39,8 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 
 Section "Vantre"
   SetShellVarContext current
+  !include "${INSTALL}"
   SetOutPath "$INSTDIR"
-  File /r "${FOLDER}/*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Vantre.lnk" "$INSTDIR\vantre.exe" "" "$INSTDIR\vantre.exe" 0
 
