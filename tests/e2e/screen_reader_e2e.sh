@@ -16,10 +16,12 @@ set -euo pipefail
 # stops a namespace's processes when its first one ends, and unshare stops that one when it is
 # stopped itself (at ctest's timeout, say).
 if [[ -z "${SCREEN_READER_NAMESPACE:-}" ]]; then
-  as_user=()
-  ((EUID == 0)) || as_user=(--map-current-user)
-  SCREEN_READER_NAMESPACE=$$ exec unshare "${as_user[@]}" --pid --mount-proc --kill-child -- \
-    "$0" "$@"
+  options=(--pid --mount-proc --kill-child)
+  ((EUID == 0)) || options+=(--map-current-user)
+  # In a chroot (the Debian roots), / is no mount point, which unshare cannot make private; the
+  # root's mounts are private already, in the namespace that entered it.
+  mountpoint -q / || options+=(--propagation unchanged)
+  SCREEN_READER_NAMESPACE=$$ exec unshare "${options[@]}" -- "$0" "$@"
 fi
 
 app=$1
