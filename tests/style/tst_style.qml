@@ -126,10 +126,13 @@ Item {
             held.wait();
             tryCompare(button.toolTip, "visible", true);
             if (data.cancelled) {
-                // The finger moves on: the list scrolls, and takes it from the button.
+                // The finger moves on, at a finger's pace (Qt 6.8's list takes no finger whose
+                // moves all come at once: a time the scenario sets, not a wait for a state): the
+                // list scrolls, and takes it from the button.
                 for (let step = 0; step < 10 && canceled.count === 0; ++step) {
                     y -= 10;
                     touch.move(0, list, x, y).commit();
+                    wait(20);
                 }
                 compare(canceled.count, 1, "the list took the finger");
             }
