@@ -129,7 +129,7 @@ for round in 1 2; do
 done
 
 kill -0 "$pid" || fail "the app is no longer running"
-if [[ -s "$work/stderr" ]] && grep -v 'XDG_RUNTIME_DIR' "$work/stderr"; then
+if app_printed | grep -v 'XDG_RUNTIME_DIR'; then
   fail "the app printed errors"
 fi
 stop
@@ -139,7 +139,7 @@ stop
 # row shows, and the app goes on.
 failure='The system random source failed: getrandom: Input/output error'
 # printed_lines: what the app printed, but Qt's note on the runtime folder.
-printed_lines() { grep -vx 'QStandardPaths: XDG_RUNTIME_DIR not set.*' "$work/stderr" || true; }
+printed_lines() { app_printed | grep -vx 'QStandardPaths: XDG_RUNTIME_DIR not set.*' || true; }
 for good_draws in 0 1; do
   where="with the random source failing after $good_draws phrase(s)"
   start "$app" LD_PRELOAD="$failing_getrandom${LD_PRELOAD:+:$LD_PRELOAD}" FAILING_GETRANDOM_AFTER=$good_draws

@@ -1,39 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# clipboard_e2e.sh VANTRE CLIPBOARD_RIVAL COLOUR_WATCH
-# The copy confirmation against what the X clipboard really holds: while another client keeps
-# the selection a tap prints an error and shows no "Text Copied!", and the app stays usable;
+# clipboard_e2e.sh VANTRE CLIPBOARD_FRONT COLOUR_WATCH
+# The copy confirmation against what the X clipboard really holds: a write another client takes
+# over before the app has checked it prints an error and shows no "Text Copied!", and one it lets
+# stand is confirmed and pasted, again and again;
 # with a clipboard manager (CopyQ) running every tap is confirmed, no error is printed, and the
 # phrase is offered with password managers' hint: a manager that does not know the hint keeps
 # the phrase, one that honours it keeps nothing.
 set -euo pipefail
 
 app=$1
-rival_program=$2
+front_program=$2
 colour_watch=$3
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
-start "$app"
+# The app on a display of the front's, whose rival decides each write.
+start_front "$front_program"
+start "$app" DISPLAY="$front_address"
 size_of "$window" "${look_width}x$look_height" >/dev/null
-press_add
-
-# Another client keeps the selection.
-"$rival_program" >"$work/rival" &
-rival=$!
-at_exit "kill $rival 2>/dev/null"
-within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
-copies_against tap_row_watching "the rival" \
-  "The clipboard did not take the text: another X client owns the selection."
-# The last tap's write may have been taken (and confirmed): the app then holds the selection
-# until the rival, on a busy machine not at once, takes it back.
-rival_holds() { [[ $(xclip -o -selection clipboard) == rival ]]; }
-within 10 rival_holds || fail "the rival does not hold the clipboard"
-stop_helper "$rival"
-
-# Usable afterwards: the next phrase is copied and confirmed.
-press_add
-tap_copies "a tap once the rival had gone" xclip -o -selection clipboard
+contested_taps "The clipboard did not take the text: another X client owns the selection." \
+  xclip -o -selection clipboard
 kill -0 "$pid" || fail "the app is no longer running"
 stop
 
@@ -88,7 +75,7 @@ taps_with_manager() {
       within 10 kept || fail "tap $round: the clipboard manager holds '$(manager read 0)', not the phrase"
     fi
   done
-  if grep -v 'XDG_RUNTIME_DIR' "$work/stderr"; then
+  if app_printed | grep -v 'XDG_RUNTIME_DIR'; then
     fail "errors were printed with the clipboard manager running"
   fi
   stop

@@ -165,14 +165,14 @@ for round in 1 2 3; do
     fail "round $round: the last confirmation did not go"
   point_at "$row_x" "$row_y" "$row_edge_x" "$row_y" "$look_background" ||
     fail "the phrase row shows no hover"
-  kill -STOP "$pid"
+  kill -STOP "$(app_process)"
   click
   thief_says lost || fail "round $round: the click did not give the app the focus"
   echo take >&"${THIEF[1]}"
   thief_says taken || fail "round $round: the focus thief did not take the focus back"
   before=$(printed_count "$refusal")
   watching "$colour_watch" "$window" "$note_x" "$note_y" "$look_snackbar" 10000
-  kill -CONT "$pid"
+  kill -CONT "$(app_process)"
   ! tap_outcome "$refusal" "$before" "$colour_watch" "$window" "$note_x" "$note_y" \
     "$look_snackbar" 500 ||
     fail "round $round: a tap refused by mutter was confirmed"
@@ -189,7 +189,7 @@ kill -0 "$pid" || fail "the app is no longer running"
 # Orca stalls beside it. Qt 6.10 and newer say so as they ask it for the desktop's settings and
 # give it the app's id.
 no_portal='^qt\.qpa\.(theme\.gnome|services): .*org\.freedesktop\.DBus\.Error\.ServiceUnknown.* "?The name org\.freedesktop\.portal\.Desktop was not provided by any \.service files"?\)?$'
-printed=$(grep -vxF "$refusal" "$work/stderr" | grep -vE "$no_portal" || true)
+printed=$(app_printed "$refusal" | grep -vE "$no_portal" || true)
 [[ -z "$printed" ]] || fail "the app printed: $printed"
 stop
 finish "GNOME end-to-end"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# kde_e2e.sh VANTRE COLOUR_WATCH CLIPBOARD_RIVAL WINDOW_ICONS PACKAGING WINDOW_ICON_PIXELS
+# kde_e2e.sh VANTRE COLOUR_WATCH CLIPBOARD_FRONT WINDOW_ICONS PACKAGING WINDOW_ICON_PIXELS
 # The built app natively on Wayland under KDE's compositor (kwin_wayland), nested in a virtual X
 # display whose pointer drives it through the compositor's own input: KWin knows the window as
 # org.vantre.Vantre, and tells the task manager (asked by WINDOW_ICONS) its icon: the desktop
@@ -8,14 +8,15 @@
 # Qt gives the window its own icon and KWin takes it (Qt 6.11 and KWin 6.7 do), that icon,
 # WINDOW_ICON_PIXELS exactly; its client area is 385 x 835;
 # each copy lands on the clipboard (read through KWin's data-control protocol, as KDE's clipboard
-# manager reads it) with "Text Copied!"; a copy while another client keeps the clipboard is
-# reported; nothing else is printed. KWin runs as the unprivileged user "nobody" when the tests run
+# manager reads it) with "Text Copied!"; a write another client takes over before the app has
+# checked it is reported, and one it lets stand is confirmed, again and again (the app connects
+# through the front that decides it); nothing else is printed. KWin runs as the unprivileged user "nobody" when the tests run
 # as root.
 set -euo pipefail
 
 app=$1
 colour_watch=$2
-rival_program=$3
+front_program=$3
 window_icons=$4
 packaging=$5
 window_icon_pixels=$6
@@ -67,7 +68,8 @@ window=$(xwininfo -root -children | awk '/ "KDE Wayland Compositor/ { print $1; 
   finish "KDE end-to-end"
 }
 
-"${on_kwin[@]}" QT_QPA_PLATFORM=wayland "$app" 2>"$work/stderr" &
+start_front "${on_kwin[@]}" "$front_program" "$work/front-socket"
+"${on_kwin[@]}" WAYLAND_DISPLAY="$front_address" QT_QPA_PLATFORM=wayland "$app" 2>"$work/stderr" &
 pid=$!
 
 find_page "KDE end-to-end"
@@ -113,19 +115,10 @@ for round in 1 2; do
 done
 
 refusal="The clipboard did not take the text: the compositor cancelled the offer."
-"${on_kwin[@]}" "$rival_program" >"$work/rival" &
-rival=$!
-at_exit "kill $rival 2>/dev/null"
-within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
-echo "the rival: $(cat "$work/rival")"
-copies_against tap_row_watching "the rival" "$refusal"
-stop_helper "$rival"
-before=$(printed_count "$refusal")
-tap_row_watching ||
-  fail "no confirmation for a tap once the rival had gone ($(($(printed_count "$refusal") - before)) refusal(s) printed)"
+contested_taps "$refusal" "${on_kwin[@]}" timeout 5 wl-paste --no-newline
 
 kill -0 "$pid" || fail "the app is no longer running"
-printed=$(grep -vxF "$refusal" "$work/stderr" || true)
+printed=$(app_printed "$refusal")
 [[ -z "$printed" ]] || fail "the app printed: $printed"
 stop
 finish "KDE end-to-end"

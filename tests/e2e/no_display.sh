@@ -18,9 +18,9 @@ check() { # NAME EXPECTED-LINE ENV...: EXPECTED-LINE is a pattern for the whole 
   local status=0 lines
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$app" 2>"$work/stderr" >/dev/null ||
     status=$?
-  lines=$(wc -l <"$work/stderr")
+  lines=$(app_printed | wc -l)
   # shellcheck disable=SC2053 # the expected line is a pattern
-  if [[ $status != 1 || $lines != 1 || $(cat "$work/stderr") != $expected ]]; then
+  if [[ $status != 1 || $lines != 1 || $(app_printed) != $expected ]]; then
     fail "$name: exit status $status, $lines line(s) on stderr:"
     cat "$work/stderr"
   fi

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# screen_reader_e2e.sh VANTRE CLIPBOARD_RIVAL
+# screen_reader_e2e.sh VANTRE CLIPBOARD_FRONT
 # What a blind user hears: the app driven by keyboard alone with the Orca screen reader running,
 # in a D-Bus session and accessibility bus of the test's own, and what Orca speaks read from its
 # debug log. The window is announced by its title; the first Tab reaches the phrase row, with no
 # tab announced on the way; Space on the add button speaks the new phrase while the focus stays
 # there; the row then reads the phrase word by word, and the caption as its description; Enter
-# copies it and "Text Copied!" is spoken. While another client keeps the clipboard, a refused copy
-# is reported and nothing is spoken for it.
+# copies it and "Text Copied!" is spoken. A copy another client takes over before the app has
+# checked it is reported and nothing is spoken for it; one it lets stand is spoken as done.
 set -euo pipefail
 
 # Orca refuses to start beside another Orca of its user (the person's own, or a second suite's):
@@ -25,7 +25,7 @@ if [[ -z "${SCREEN_READER_NAMESPACE:-}" ]]; then
 fi
 
 app=$1
-rival_program=$2
+front_program=$2
 # shellcheck source=../support/window-test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/window-test.sh"
 
@@ -131,8 +131,10 @@ confirmations() { spoken_count "$confirmation"; }
 orca_on() { (($(spoken_count 'Screen reader on\.') > 0)); }
 within 60 orca_on || { fail "Orca did not start: $(orca_log | tail -n 5)"; finish screen_reader_e2e; }
 
+# The app on a display of the front's, whose rival decides each clipboard write.
+start_front "$front_program"
 shown_and_active() {
-  start "$app"
+  start "$app" DISPLAY="$front_address"
   xdotool windowfocus --sync "$window"
 }
 then_says 'Vantre( frame)?\.?' shown_and_active
@@ -150,30 +152,25 @@ then_says "$confirmation" xdotool key Return
 [[ $(xclip -o -selection clipboard) == "${heard_phrase//, /,}" ]] ||
   fail "the clipboard holds '$(xclip -o -selection clipboard)', not the phrase spoken"
 
-# Against a rival keeping the clipboard: Enter again and again, each copy reported as refused or
-# spoken as done. A refusal that was spoken too would be counted once Orca has followed what came
-# after it: the focus moving to the add button. The rival takes the clipboard every 20 ms: Orca
-# 48 reads the clipboard at each change of owner, and is swamped at the rival's usual millisecond.
-"$rival_program" 20 >"$work/rival" &
-at_exit "kill $! 2>/dev/null"
-within 10 test -s "$work/rival" || fail "the rival did not take the clipboard"
+# Against a rival that takes writes over: a copy it takes over is reported as refused, one it lets
+# stand is spoken as done. A refusal that was spoken too would be counted once Orca has followed
+# what came after it: the focus moving to the add button.
 refusal="The clipboard did not take the text: another X client owns the selection."
 start_confirmations=$(confirmations)
-refused=0 attempt=0
-outcome() { (($(printed_count "$refusal") > refused || $(confirmations) > confirmed_before)); }
-while ((attempt < 16 || (refused == 0 && attempt < 64))); do
-  attempt=$((attempt + 1))
-  confirmed_before=$(confirmations)
+for round in 1 2 3; do
+  tell_front contest
+  before=$(printed_count "$refusal")
   xdotool key Return
-  within 20 outcome || fail "copy $attempt against the rival: neither refused nor spoken"
-  refused=$(printed_count "$refusal")
+  refused() { (($(printed_count "$refusal") > before)); }
+  within 20 refused || fail "round $round: a copy the rival took over was not reported as refused"
+  tell_front yield
+  then_says "$confirmation" xdotool key Return
+  [[ $(xclip -o -selection clipboard) == "${heard_phrase//, /,}" ]] ||
+    fail "round $round: the clipboard holds '$(xclip -o -selection clipboard)' after a copy the rival let stand"
 done
 moves_focus Tab Increment
 spoken_done=$(($(confirmations) - start_confirmations))
-echo "against the rival: $refused of $attempt copies refused, $spoken_done confirmations spoken"
-((refused > 0)) || fail "every copy was spoken as done while the rival kept the clipboard"
-((spoken_done == attempt - refused)) ||
-  fail "$spoken_done confirmations spoken for $((attempt - refused)) copies the clipboard took"
+((spoken_done == 3)) || fail "$spoken_done confirmations spoken for the 3 copies the clipboard took"
 
 if spoken | grep -qi 'page tab'; then
   fail "Orca announced a page tab"

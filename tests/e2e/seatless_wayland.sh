@@ -39,7 +39,7 @@ running() { kill -0 "$pid" 2>/dev/null; }
 drawn_or_gone() { drawn || ! running; }
 within 30 drawn_or_gone || fail "no frame within 30 s"
 # What the app printed, but the protocol log (lines that start with its timestamp).
-printed=$(grep -v '^\[' "$work/stderr" || true)
+printed=$(app_printed | grep -v '^\[' || true)
 if running; then
   drawn || fail "the app drew no frame"
   [[ -z "$printed" ]] || fail "the app printed: $printed"

@@ -4,12 +4,14 @@
 // throws.
 
 #include "services/clipboard.h"
+#include "support/clipboard_front_process.h"
 #include "support/in_process_clipboard_rival.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
+
+#include <optional>
 
 class SystemClipboardTest : public QObject {
     Q_OBJECT
@@ -51,14 +53,12 @@ private slots:
         }
     }
 
-    // X11: another client keeps the selection with later timestamps than this one's.
-    void writeKeptByAnotherProgramFails()
+    // X11: a write another client takes over before this one has checked it (the front's rival,
+    // told to) is refused.
+    void writeTakenOverByAnotherClientFails()
     {
-        QProcess rival;
-        rival.start(QStringLiteral(CLIPBOARD_RIVAL), {});
-        QVERIFY(rival.waitForReadyRead(5000));
-        QCOMPARE(rival.readLine().trimmed(), QByteArray("ready"));
-
+        QVERIFY2(m_front, "no display to put a front before");
+        m_front->tell("contest", "contesting");
         try {
             vantre::setClipboardText(QStringLiteral("zoo,zone"));
             QFAIL("the write was taken as done");
@@ -66,11 +66,29 @@ private slots:
             QCOMPARE(error.what(),
                      "The clipboard did not take the text: another X client owns the selection.");
         }
-        rival.kill();
-        rival.waitForFinished();
     }
+
+public:
+    explicit SystemClipboardTest(ClipboardFront* front)
+        : m_front(front)
+    {
+    }
+
+private:
+    ClipboardFront* m_front;
 };
 
-QTEST_MAIN(SystemClipboardTest)
-
+// On an X display the test connects through a clipboard front, whose rival takes writes over
+// when told to: started before Qt connects.
+int main(int argc, char** argv)
+{
+    std::optional<ClipboardFront> front;
+    if (qEnvironmentVariableIsSet("DISPLAY")) {
+        front.emplace(CLIPBOARD_FRONT);
+        qputenv("DISPLAY", front->address());
+    }
+    QGuiApplication app(argc, argv);
+    SystemClipboardTest test(front ? &*front : nullptr);
+    return QTest::qExec(&test, argc, argv);
+}
 #include "systemclipboard_test.moc"

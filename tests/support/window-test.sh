@@ -46,8 +46,8 @@ finish() {
 }
 
 # start PROGRAM [VAR=value...] [-- ARG...]: starts PROGRAM with those variables (and arguments),
-# its errors going to $work/stderr, and sets `window` once its window is mapped; stops the test
-# if no window comes within a minute.
+# its errors going to $work/stderr, as `pid`, and sets `window` once its window (app_process's)
+# is mapped; stops the test if no window comes within a minute.
 start() {
   local program=$1
   shift
@@ -59,12 +59,23 @@ start() {
   (($#)) && shift
   env "${variables[@]}" "$program" "$@" 2>"$work/stderr" &
   pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1 || true)
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$(app_process)" | head -n 1 || true)
   if [[ -z "$window" ]]; then
     echo "FAIL: ${where:+$where: }$(basename "$program") $* showed no window within a minute"
     exit 1
   fi
 }
+
+# app_process: the process that draws the app's window and holds its phrases: the child that the
+# app's first process (pid) makes once it is protected, a moment after it starts, or pid itself
+# where it makes none (under a debugger).
+app_process() {
+  local child
+  within 10 app_forked || true
+  child=$(ps -o pid= --ppid "$pid" | tr -d ' ' | head -n 1)
+  echo "${child:-$pid}"
+}
+app_forked() { [[ -n "$(ps -o pid= --ppid "$pid")" ]] || ! kill -0 "$pid" 2>/dev/null; }
 
 # within SECONDS COMMAND [ARG...]: whether COMMAND succeeds within SECONDS, tried every 50 ms.
 within() {
@@ -283,6 +294,16 @@ tap_outcome() {
 }
 tap_ended() { ! kill -0 "$watcher" 2>/dev/null || (($(printed_count "$1") > $2)); }
 
+# app_printed [LINE...]: what the app has printed but the LINEs given (whole) and the line it
+# prints at start where freed memory is not wiped (the sanitizer build, another allocator or C
+# library), which allocators_e2e looks at.
+app_printed() {
+  local line others=()
+  for line; do others+=(-e "$line"); done
+  tr -d '\r' <"$work/stderr" | grep -v '^Freed memory is not wiped: ' |
+    if ((${#others[@]})); then grep -vxF "${others[@]}"; else cat; fi || true
+}
+
 # printed_count LINE: how many times the app has printed LINE, whole.
 printed_count() { tr -d '\r' <"$work/stderr" | grep -cxF -- "$1" || true; }
 
@@ -325,26 +346,72 @@ press_add() {
   click
 }
 
-# copies_against TAP RIVAL REFUSAL: taps by the command `TAP REFUSAL` (which succeeds when the
-# confirmation showed) while RIVAL keeps the clipboard, taking it back the moment it loses it. A
-# write the rival takes back before the app has checked it is reported (the line REFUSAL, whole),
-# one it takes back later was rightly confirmed: every tap ends one way or the other, never both,
-# never neither. How many are reported depends on how soon the rival runs (about half on a quiet
-# machine, fewer beside busy work): 16 taps, and more until one has been reported, up to 64.
-copies_against() {
-  local tap=$1 rival=$2 refusal=$3 refused=0 attempt=0 before confirmed errors
-  while ((attempt < 16 || (refused == 0 && attempt < 64))); do
-    attempt=$((attempt + 1))
+# start_front PROGRAM [ARG...]: starts a clipboard front (PROGRAM), stopped at exit: a program
+# whose rival takes each clipboard write the app makes over before the app can check it, or lets
+# it stand, as told (tell_front), and which ends when its input does (stop_front); a display
+# server or compositor of its own in front of the real one, or a Windows program. Sets
+# `front_address`, where the app is to connect, from the front's line "ready [ADDRESS]".
+start_front() {
+  mkfifo "$work/front.in"
+  "$@" <"$work/front.in" >"$work/front.out" 2>"$work/front.err" &
+  front=$!
+  exec {front_commands}>"$work/front.in"
+  at_exit "kill $front 2>/dev/null; wait $front 2>/dev/null"
+  within 60 front_ready_or_ended
+  grep -q '^ready' "$work/front.out" || {
+    fail "the clipboard front did not start: $(cat "$work/front.err")"
+    return 1
+  }
+  # shellcheck disable=SC2034 # the sourcing test connects the app there
+  front_address=$(sed -n 's/^ready *//p' "$work/front.out")
+}
+front_ready_or_ended() { grep -q '^ready' "$work/front.out" || front_ended; }
+front_ended() { ! kill -0 "$front" 2>/dev/null; }
+# stop_front: ends the front's input, and returns once the front has ended (stopped after 10 s,
+# should a program started since keep its input open).
+stop_front() {
+  exec {front_commands}>&-
+  within 10 front_ended || kill "$front" 2>/dev/null || true
+  wait "$front" 2>/dev/null || true
+}
+
+# tell_front contest|yield: tells the front whether its rival takes the app's writes over, and
+# returns once the front says it does.
+tell_front() {
+  local answer=contesting before
+  [[ $1 == contest ]] || answer=yielding
+  before=$(front_said "$answer")
+  echo "$1" >&"$front_commands"
+  within 10 front_says_more "$answer" "$before" || fail "the clipboard front did not say '$answer'"
+}
+front_says_more() { (($(front_said "$1") > $2)); }
+
+# front_said LINE: how many times the front has said LINE, whole (a Windows program ends its lines
+# with a carriage return too).
+front_said() { tr -d '\r' <"$work/front.out" | grep -cxF -- "$1" || true; }
+
+# contested_taps REFUSAL READ...: three rounds, each of a write the front's rival takes over and
+# one it lets stand, tapped with tap_row_watching. The first is refused: the line REFUSAL printed
+# once, no confirmation, and the rival's text ("rival") is what READ... then prints of the
+# clipboard. The second is confirmed, prints nothing, and READ... prints the new phrase.
+contested_taps() {
+  local refusal=$1 round before
+  shift
+  for round in 1 2 3; do
+    press_add
+    tell_front contest
     before=$(printed_count "$refusal")
-    confirmed=yes
-    "$tap" "$refusal" || confirmed=no
-    errors=$(($(printed_count "$refusal") - before))
-    case "$confirmed $errors" in
-      "no 1") refused=$((refused + 1)) ;;
-      "yes 0") ;;
-      *) fail "tap $attempt against $rival: confirmed $confirmed, $errors error(s) printed" ;;
-    esac
+    ! tap_row_watching "$refusal" || fail "round $round: a write the rival took over was confirmed"
+    (($(printed_count "$refusal") == before + 1)) ||
+      fail "round $round: $(($(printed_count "$refusal") - before)) refusal(s) printed for a write the rival took over"
+    tell_front yield
+    clipboard=$("$@" 2>/dev/null || true)
+    [[ $clipboard == rival ]] ||
+      fail "round $round: the clipboard holds '$clipboard' after a write the rival took over"
+    press_add
+    before=$(printed_count "$refusal")
+    tap_copies "round $round: a write the rival let stand" "$@"
+    (($(printed_count "$refusal") == before)) ||
+      fail "round $round: a write the rival let stand was reported as refused"
   done
-  echo "against $rival: $refused of $attempt writes reported as refused"
-  ((refused > 0)) || fail "every write was confirmed while $rival kept the clipboard"
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// clipboard_keeper: a hostile clipboard owner for Windows. It puts the text "rival" on the
-// clipboard and takes the clipboard back whenever another program's write has replaced it, as
-// clipboard tools that guard their content do. Prints "ready" once it owns the clipboard and
-// "took" each time it has taken it back; runs until killed.
+// clipboard_keeper: a rival clipboard user for Windows that decides each write another program
+// makes. Told "contest" on standard input, it opens the clipboard, puts the text "rival" on it
+// and keeps it open, as a busy clipboard tool can: a write then finds the clipboard unavailable
+// for as long as it tries. Told "yield", it closes it, and writes stand. It answers each command
+// with "contesting" or "yielding" once that holds, and prints "ready" once it takes commands;
+// it ends when its input does.
 
 #include <windows.h>
 
@@ -11,10 +13,35 @@
 
 namespace {
 
-bool own(HWND window)
+enum Command : UINT { kContest = WM_APP, kYield, kEnd };
+
+// The commands, read on a thread of their own and handed to the window's, which alone may open
+// and close the clipboard it holds.
+DWORD WINAPI readCommands(void* window)
 {
-    if (!OpenClipboard(window)) {
-        return false;
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin) != nullptr) {
+        if (std::strncmp(line, "contest", 7) == 0) {
+            PostMessageW(static_cast<HWND>(window), kContest, 0, 0);
+        } else if (std::strncmp(line, "yield", 5) == 0) {
+            PostMessageW(static_cast<HWND>(window), kYield, 0, 0);
+        }
+    }
+    PostMessageW(static_cast<HWND>(window), kEnd, 0, 0);
+    return 0;
+}
+
+void answer(const char* word)
+{
+    std::printf("%s\n", word);
+    std::fflush(stdout);
+}
+
+// Opens the clipboard, waiting while the other program holds it, and leaves "rival" on it.
+void holdOpen(HWND window)
+{
+    while (!OpenClipboard(window)) {
+        Sleep(1);
     }
     EmptyClipboard();
     constexpr wchar_t kText[] = L"rival";
@@ -26,29 +53,26 @@ bool own(HWND window)
             GlobalFree(memory);
         }
     }
-    CloseClipboard();
-    return GetClipboardOwner() == window;
-}
-
-// Takes the clipboard back, retrying while the writer still holds it open.
-void takeBack(HWND window)
-{
-    while (GetClipboardOwner() != window) {
-        if (!own(window)) {
-            Sleep(1);
-        }
-    }
-    std::printf("took\n");
-    std::fflush(stdout);
 }
 
 LRESULT CALLBACK handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CLIPBOARDUPDATE && GetClipboardOwner() != window) {
-        takeBack(window);
+    switch (message) {
+    case kContest:
+        holdOpen(window);
+        answer("contesting");
         return 0;
+    case kYield:
+        CloseClipboard();
+        answer("yielding");
+        return 0;
+    case kEnd:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        // Owning the clipboard, it is told when a write empties it, and answers at once.
+        return DefWindowProcW(window, message, wParam, lParam);
     }
-    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 } // namespace
@@ -62,32 +86,14 @@ int main()
     RegisterClassW(&windowClass);
     HWND window = CreateWindowW(windowClass.lpszClassName, L"clipboard_keeper", 0, 0, 0, 0, 0,
                                 HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr);
-    if (!window || !AddClipboardFormatListener(window)) {
-        std::fprintf(stderr, "clipboard_keeper: cannot watch the clipboard\n");
+    if (!window || !CreateThread(nullptr, 0, readCommands, window, 0, nullptr)) {
+        std::fprintf(stderr, "clipboard_keeper: cannot take commands\n");
         return 1;
     }
-    while (!own(window)) {
-        Sleep(10);
+    answer("ready");
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        DispatchMessageW(&message);
     }
-    std::printf("ready\n");
-    std::fflush(stdout);
-    // Between messages it holds the clipboard open, 20 ms at a time, as a busy clipboard tool
-    // can: a write then mostly finds it unavailable.
-    for (;;) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                return 0;
-            }
-            DispatchMessageW(&message);
-        }
-        if (GetClipboardOwner() != window) {
-            takeBack(window);
-        }
-        if (OpenClipboard(window)) {
-            Sleep(20);
-            CloseClipboard();
-        }
-        Sleep(1);
-    }
+    return 0;
 }

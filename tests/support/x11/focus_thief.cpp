@@ -12,6 +12,8 @@
 // names the window active in the same step. The X focus alone comes first, and racing it made a
 // write the compositor still accepted look like one it should have refused.
 
+#include "support/x11/atom.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,14 +26,6 @@
 namespace {
 
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t* connection, std::string_view name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, name.size(), name.data());
-    ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr),
-                                            &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // Asks the window manager to keep the window where and as large as the program put it (the
 // ICCCM's user-specified position and size): some window managers otherwise centre a new window,
@@ -53,7 +47,7 @@ public:
         : m_connection(connection)
         , m_root(screen.root)
         , m_window(window)
-        , m_activeWindow(atom(connection, "_NET_ACTIVE_WINDOW"))
+        , m_activeWindow(vantre::atom(connection, "_NET_ACTIVE_WINDOW"))
     {
     }
 
