@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/myhomepagestate.h"
 #include "phrase/scripted_source.h"
+#include "support/freed_blocks.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 using namespace vantre;
 using vantre::testing::ScriptedSource;
@@ -69,6 +74,32 @@ private slots:
         QCOMPARE(state.pickedWords(), words);
         QCOMPARE(state.phrase(), phrase);
         QCOMPARE(changed.size(), 0);
+    }
+
+    // The words drawn and the text joined from them are wiped before the state lets them go:
+    // no block it frees holds them (freed blocks looked at as they go, whatever the allocator).
+    void generationFreesNoWordOrPhraseUnwiped()
+    {
+        ScriptedSource source({std::byte{0xff}});
+        MyHomePageState state(source);
+        // The first twelve words: as the joined text begins, and each as a string holds it.
+        std::vector<std::string> needles{"abandon,ability"};
+        for (const char* word : {"abandon", "ability", "able", "about", "above", "absent", "absorb",
+                                 "abstract", "absurd", "abuse", "access", "accident"}) {
+            needles.emplace_back(word, std::strlen(word) + 1);
+        }
+
+        const testing::FreedBlocks freed(needles);
+        state._incrementCounter();
+
+        QVERIFY(freed.freed() > 0);
+        for (std::size_t needle = 0; needle < needles.size(); ++needle) {
+            QVERIFY2(freed.holding(needle) == 0,
+                     qPrintable(QStringLiteral("%1 freed block(s) held '%2'")
+                                    .arg(freed.holding(needle))
+                                    .arg(QString::fromUtf8(needles[needle].c_str()))));
+        }
+        QCOMPARE(state.phrase().left(15), QStringLiteral("abandon,ability"));
     }
 
     // The failure stops at the script's boundary: printed as its text alone, and the calling
