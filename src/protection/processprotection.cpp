@@ -130,7 +130,7 @@ std::vector<std::string> protectProcess()
 
 #else
 
-// docs/packaging.md says what macOS and iOS would use; nothing here builds for them.
+// docs/protection.md says what macOS and iOS would use; nothing here builds for them.
 std::vector<std::string> protectProcess()
 {
     return {"No process protection is built for this system"};

@@ -58,7 +58,6 @@ Item {
         id: snackbarComponent
 
         Snackbar {
-            objectName: "snackbar"
         }
     }
 

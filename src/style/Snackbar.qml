@@ -44,7 +44,6 @@ T.Popup {
     // Text, not Label: Qt 6.4 keeps a Label's own role, and the message has to reach assistive
     // technology as an alert.
     contentItem: Text {
-        objectName: "snackbarText"
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
         color: Theme.textOnSnackbar

@@ -4,7 +4,7 @@ import QtQuick.Templates as T
 
 // Material's dark tooltip, centred above its parent, fading in and out.
 T.ToolTip {
-    id: toolTip
+    id: control
 
     x: parent ? (parent.width - implicitWidth) / 2 : 0
     y: -implicitHeight - Theme.toolTipOffset
@@ -39,8 +39,8 @@ T.ToolTip {
     }
 
     contentItem: Text {
-        text: toolTip.text
-        font: toolTip.font
+        text: control.text
+        font: control.font
         wrapMode: Text.Wrap
         color: Theme.textOnToolTip
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/quickwindowmanager.h"
 #include "shell/startup.h"
+#include "support/look.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -37,7 +38,7 @@ private slots:
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         QVERIFY(window);
 
-        QTRY_COMPARE(window->size(), QSize(385, 835));
+        QTRY_COMPARE(window->size(), QSize(look::kWidth, look::kHeight));
         QCOMPARE(window->windowStates(), Qt::WindowNoState);
         // No minimum, maximum or fixed size: the limits of a window nobody has constrained.
         const QWindow unconstrained;
@@ -52,7 +53,7 @@ private slots:
         setUpDesktopWindow(OperatingSystem::Linux, windowManager, this);
         engine.loadData("import QtQuick\nWindow { visible: true }");
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        QTRY_COMPARE(window->size(), QSize(385, 835));
+        QTRY_COMPARE(window->size(), QSize(look::kWidth, look::kHeight));
 
         window->resize(500, 600);
         QTRY_COMPARE(window->size(), QSize(500, 600));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup.h"
 #include "shell/windowmanager.h"
+#include "support/look.h"
 
 #include <QPromise>
 #include <QTest>
@@ -84,7 +85,7 @@ private slots:
         QVERIFY2(windowManager.sizes.isEmpty(), "resized before the window was ready");
 
         windowManager.ready.finish();
-        QTRY_COMPARE(windowManager.sizes, QList<QSize>({QSize(385, 835)}));
+        QTRY_COMPARE(windowManager.sizes, QList<QSize>({QSize(look::kWidth, look::kHeight)}));
         QCOMPARE(windowManager.calls.size(), 3);
     }
 

@@ -4,7 +4,8 @@ import QtTest
 import Vantre.Style
 
 // What the page test never does to the style's controls: drags the snackbar every way, ends a
-// long press on the add button both ways it can end, and looks at the add icon's shape.
+// long press on the add button both ways it can end, looks at the add icon's shape, and at where
+// the text of the app bar, the snackbar and a tooltip in a narrow window stands.
 Item {
     id: root
 
@@ -45,6 +46,41 @@ Item {
                 x: 100
                 y: 400
                 text: "Increment"
+            }
+        }
+    }
+
+    Component {
+        id: appBarComponent
+
+        AppBar {
+            width: root.width
+            title: "Vantre"
+        }
+    }
+
+    // A window narrower than a long tooltip, with a control for it to stand by.
+    Component {
+        id: narrowWindowComponent
+
+        Window {
+            property alias toolTip: toolTip
+
+            width: 120
+            height: 200
+            visible: true
+
+            Item {
+                x: 40
+                y: 150
+                width: 40
+                height: 40
+
+                ToolTip {
+                    id: toolTip
+
+                    text: "Increment the phrase shown above"
+                }
             }
         }
     }
@@ -140,6 +176,77 @@ Item {
             tryCompare(button.toolTip, "visible", false);
             verify(!button.held);
             compare(clicked.count, 0);
+        }
+
+        // The rows and columns of `image` where `isInk` holds for a pixel: {top, bottom, left,
+        // right}, the bottom and right ones past the last.
+        function inkBox(image, width, height, isInk) {
+            const box = {
+                "top": height,
+                "bottom": 0,
+                "left": width,
+                "right": 0
+            };
+            for (let y = 0; y < height; ++y) {
+                for (let x = 0; x < width; ++x) {
+                    if (isInk(image.pixel(x, y))) {
+                        box.top = Math.min(box.top, y);
+                        box.bottom = Math.max(box.bottom, y + 1);
+                        box.left = Math.min(box.left, x);
+                        box.right = Math.max(box.right, x + 1);
+                    }
+                }
+            }
+            return box;
+        }
+
+        // White text on a coloured ground: a pixel well on its way to white in every channel.
+        function isLight(colour) {
+            return Math.min(colour.r, colour.g, colour.b) > 0.6;
+        }
+
+        // The title stands from the keyline, its line in the middle of the bar: in any typeface
+        // the letters' ink is then within a few pixels of the middle (at the top of the bar, it
+        // would be 15 above it).
+        function test_appBarTitleStandsInTheMiddleFromTheKeyline() {
+            const bar = createTemporaryObject(appBarComponent, root);
+            waitForRendering(bar);
+            const image = grabImage(bar);
+            const ink = inkBox(image, bar.width, Theme.appBarHeight, isLight);
+            verify(ink.bottom > ink.top, "no title drawn");
+            const middle = (ink.top + ink.bottom) / 2;
+            verify(Math.abs(middle - Theme.appBarHeight / 2) <= 3, "the title's ink is centred at " + middle + " of " + Theme.appBarHeight);
+            verify(ink.left >= Theme.keyline && ink.left <= Theme.keyline + 3, "the title begins at " + ink.left);
+        }
+
+        // The text stands inside the snackbar's padding, on every side.
+        function test_snackbarTextStandsInsideItsPadding() {
+            const snackbar = createTemporaryObject(snackbarComponent, root);
+            snackbar.open();
+            tryCompare(snackbar, "opened", true);
+            const image = grabImage(snackbar.contentItem.parent);
+            const ink = inkBox(image, snackbar.width, snackbar.height, isLight);
+            verify(ink.left >= Theme.snackbarHorizontalPadding && ink.left <= Theme.snackbarHorizontalPadding + 3, "the text begins at " + ink.left);
+            verify(ink.top >= Theme.snackbarVerticalPadding, "the text's top is at " + ink.top);
+            verify(ink.bottom <= snackbar.height - Theme.snackbarVerticalPadding, "the text's bottom is at " + ink.bottom + " of " + snackbar.height);
+        }
+
+        // In a window narrower than its text, a tooltip keeps to the window's margins and wraps
+        // its text inside itself.
+        function test_toolTipWrapsInANarrowWindow() {
+            const window = createTemporaryObject(narrowWindowComponent, root);
+            const toolTip = window.toolTip;
+            toolTip.visible = true;
+            tryCompare(toolTip, "opened", true);
+            // Where the window shows it, and how wide.
+            const left = toolTip.background.mapToItem(null, 0, 0).x;
+            const right = left + toolTip.background.width;
+            verify(left >= Theme.toolTipMargin, "it begins at " + left);
+            verify(right <= window.width - Theme.toolTipMargin, "it ends at " + right + " of " + window.width);
+            const text = toolTip.contentItem;
+            verify(text.lineCount > 1, "its text is on " + text.lineCount + " line(s)");
+            verify(text.contentWidth <= text.width, "its text is " + text.contentWidth + " wide in " + text.width);
+            verify(text.y + text.contentHeight <= toolTip.height, "its text is " + text.contentHeight + " high in " + toolTip.height);
         }
 
         // The plus: two strokes as long as the icon is wide, each as thick as a stroke.
