@@ -63,8 +63,9 @@ fi
 
 # The unpacked copy runs: its window comes up at the start-up size.
 start "$root/usr/bin/vantre" QML_IMPORT_TRACE=1
-size=$(size_of "$window" 385x835)
-[[ "$size" == 385x835 ]] || fail "the unpacked program's window is $size, expected 385x835"
+size=$(size_of "$window" "${look_width}x$look_height")
+[[ "$size" == "${look_width}x$look_height" ]] ||
+  fail "the unpacked program's window is $size, expected ${look_width}x$look_height"
 
 # What it reads and links, by owning package. With merged /usr, dpkg knows some files by their
 # /lib path; no package owns a few others, such as the locale archive.
@@ -75,14 +76,15 @@ owners() {
   { dpkg -S "${paths[@]}" "${paths[@]#/usr}" 2>/dev/null || true; } | cut -d: -f1 | sort -u
 }
 grep -o '/usr/lib/[^ "]*/qt6/qml/[^ "]*qmldir' "$work/stderr" | sort -u | owners >"$work/modules"
-awk '$6 ~ /^\/usr\// { print $6 }' "/proc/$pid/maps" | sort -u | owners >"$work/linked"
+maps=/proc/$(app_process)/maps
+awk '$6 ~ /^\/usr\// { print $6 }' "$maps" | sort -u | owners >"$work/linked"
 # It reads no image file at start: Qt's image reader, left to find a file's format, would load
 # every image-format plugin installed (and JPEG's library) to ask each whether it reads the file.
-plugins=$(grep -o '/qt6/plugins/imageformats/.*' "/proc/$pid/maps" | sort -u || true)
+plugins=$(grep -o '/qt6/plugins/imageformats/.*' "$maps" | sort -u || true)
 [[ -z "$plugins" ]] || fail "the program loads image-format plugins: $plugins"
 # Nor is Wayland's client library loaded on X11: the clipboard borrows the copy Qt's Wayland
 # plugin loads.
-wayland=$(grep -o '/[^ ]*/libwayland-client[^ ]*' "/proc/$pid/maps" | sort -u || true)
+wayland=$(grep -o '/[^ ]*/libwayland-client[^ ]*' "$maps" | sort -u || true)
 [[ -z "$wayland" ]] || fail "the program loads Wayland's client library on X11: $wayland"
 stop
 
