@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 
 // What Vantre's window shows at start-up, drawn as Vantre draws it, in Qt Quick Templates controls
@@ -59,19 +58,18 @@ T.ApplicationWindow {
             }
         }
 
-        ColumnLayout {
+        Column {
             anchors.centerIn: parent
             width: parent.width
-            spacing: 0
 
             T.Label {
-                Layout.alignment: Qt.AlignHCenter
+                x: Math.round((parent.width - width) / 2)
                 color: "#DD000000"
                 text: "Tap the text to copy"
             }
 
             T.AbstractButton {
-                Layout.fillWidth: true
+                width: parent.width
                 implicitHeight: 48
             }
         }

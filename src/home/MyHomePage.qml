@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Layouts
 import Vantre.Home
 import Vantre.Services
 import Vantre.Style
@@ -32,16 +31,15 @@ Page {
         onCopied: page.messenger.showSnackbar("Text Copied!", page.confirmationMilliseconds)
     }
 
-    ColumnLayout {
+    Column {
         anchors.centerIn: parent
         width: parent.width
-        spacing: 0
 
         Label {
             id: caption
 
             objectName: "caption"
-            Layout.alignment: Qt.AlignHCenter
+            x: Math.round((parent.width - width) / 2)
             text: "Tap the text to copy"
         }
 
@@ -49,7 +47,7 @@ Page {
             id: phraseRow
 
             objectName: "phraseRow"
-            Layout.fillWidth: true
+            width: parent.width
             phrase: homeState.phrase
             Accessible.description: caption.text
             onClicked: copier.copy(homeState.phrase)
