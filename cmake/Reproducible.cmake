@@ -23,10 +23,17 @@ else()
 endif()
 
 # Paths in debug information, and so in the build id, are named from the checkout and from the
-# build folder, wherever either lies (moc's code still names headers relative to the build
-# folder, so its place within the checkout counts).
+# build folder, wherever either lies.
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
     "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+
+# vantre_moc_names_headers_from_src(TARGET): moc's code for TARGET, whose headers are in the
+# folder being configured under src/, includes each by its path from src/ (an include folder of
+# every such target), not from the build folder: the same code wherever the build folder lies.
+function(vantre_moc_names_headers_from_src target)
+    file(RELATIVE_PATH prefix "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_property(TARGET ${target} APPEND PROPERTY AUTOMOC_MOC_OPTIONS -p "${prefix}")
+endfunction()
 
 # A PE file's header holds the time it was linked, unless the linker is told to leave it out.
 if(WIN32)
