@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "protection/earlystart.h"
+#include "protection/freedmemory.h"
 #include "protection/processprotection.h"
 #include "shell/errorguard.h"
 #include "shell/nodisplay.h"
@@ -20,10 +22,15 @@ Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
 
 int main(int argc, char* argv[])
 {
+#if !defined(VANTRE_PROTECTED_BEFORE_MAIN)
     // First, before a phrase exists or Qt loads a plugin; what the system refuses is said and
     // the app goes on, as it would without these protections.
     for (const std::string& refused : vantre::protectProcess()) {
         std::fprintf(stderr, "%s\n", refused.c_str());
+    }
+#endif
+    if (const auto unwiped = vantre::whyFreedMemoryIsNotWiped()) {
+        std::fprintf(stderr, "%s\n", unwiped->c_str());
     }
     // Nothing here takes text input, so no input method is loaded. Qt 6.4's Wayland one crashes
     // when it is asked the writing direction of an empty text (the blank phrase, the confirmation)

@@ -5,6 +5,7 @@
 #include "phrase/join.h"
 #include "phrase/sampler.h"
 #include "phrase/wipe.h"
+#include "protection/freedmemory.h"
 
 #include <QJSEngine>
 
@@ -24,6 +25,8 @@ MyHomePageState::MyHomePageState(RandomSource& source, QObject* parent)
 
 void MyHomePageState::_incrementCounter()
 {
+    // From the first phrase on, what the program frees may hold one.
+    wipeFreedMemoryFromNowOn();
     std::vector<std::string> words;
     if (!runForScript(*this, [this, &words] { words = getList(m_wordList, m_source); })) {
         return;

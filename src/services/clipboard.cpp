@@ -2,6 +2,7 @@
 #include "services/clipboard.h"
 
 #include "services/compositorsync.h"
+#include "services/givenclipboarddata.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -59,7 +60,7 @@ void setClipboardText(const QString& text)
                           no);
         }
     }
-    clipboard->setMimeData(data, QClipboard::Clipboard);
+    giveToClipboard(data);
 
     // Checked at once: the later the check, the likelier a clipboard manager that takes the
     // selection over once it has read it makes a good write look refused.

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // same_user_intruder launch FOLDER PROGRAM [ARG...]
 //     Starts PROGRAM in FOLDER with core files allowed as far as the user may raise the limit,
-//     prints "started PID", waits for it and prints how it ended ("ended by signal N", with
-//     ", core dumped" when the system wrote a core, or "exited N").
+//     and opens its process's memory, maps and environment the moment it has been started,
+//     before it has run a line of its own (held stopped at its start, as a debugger holds it,
+//     and let go once they are open): what any process of the user may open in the first
+//     milliseconds, and keep. Prints "started PID". Then, for each line "search PHRASE" on its
+//     standard input, reads all it can through those descriptors and prints "found" or "not
+//     found" and how many bytes it read; once its input ends, waits for the program and prints
+//     how it ended ("ended by signal N", with ", core dumped" when the system wrote a core, or
+//     "exited N").
 // same_user_intruder probe PID
 //     From another process of the same user, tries the ways into PID's memory: attaching as a
 //     debugger, reading /proc/PID/mem, environ and maps, process_vm_readv, and raising its core
@@ -20,8 +26,73 @@
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+
+// The program's process as it was opened at its start.
+struct EarlyView {
+    int memory;
+    int maps;
+    int environment;
+};
+
+EarlyView openProcess(pid_t process)
+{
+    const std::string folder = "/proc/" + std::to_string(process) + "/";
+    return {open((folder + "mem").c_str(), O_RDONLY | O_CLOEXEC),
+            open((folder + "maps").c_str(), O_RDONLY | O_CLOEXEC),
+            open((folder + "environ").c_str(), O_RDONLY | O_CLOEXEC)};
+}
+
+// All that `fd` gives from its start.
+std::string readWhole(int fd)
+{
+    std::string text;
+    char chunk[65536];
+    ssize_t got;
+    for (off_t offset = 0; (got = pread(fd, chunk, sizeof chunk, offset)) > 0; offset += got) {
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+// Reads every readable mapping of the memory `view` was opened on, as its maps name them now,
+// and looks for `phrase` there as Latin-1 and as UTF-16: how many bytes it read, and whether it
+// found it.
+std::pair<std::size_t, bool> search(const EarlyView& view, const std::string& phrase)
+{
+    std::string wide;
+    for (char c : phrase) {
+        wide += c;
+        wide += '\0';
+    }
+    std::size_t read = 0;
+    bool found = false;
+    const std::string maps = readWhole(view.maps);
+    std::size_t line = 0;
+    while (line < maps.size()) {
+        const std::size_t end = maps.find('\n', line);
+        std::uintptr_t start = 0;
+        std::uintptr_t stop = 0;
+        char permissions[5] = {};
+        if (std::sscanf(maps.c_str() + line, "%" SCNxPTR "-%" SCNxPTR " %4s", &start, &stop,
+                        permissions) == 3 &&
+            permissions[0] == 'r') {
+            std::string region(stop - start, '\0');
+            const ssize_t got =
+                pread(view.memory, region.data(), region.size(), static_cast<off_t>(start));
+            if (got > 0) {
+                region.resize(static_cast<std::size_t>(got));
+                read += region.size();
+                found = found || region.find(phrase) != std::string::npos ||
+                        region.find(wide) != std::string::npos;
+            }
+        }
+        line = end == std::string::npos ? maps.size() : end + 1;
+    }
+    return {read, found};
+}
 
 int launch(const char* folder, char** program)
 {
@@ -38,12 +109,37 @@ int launch(const char* folder, char** program)
     }
     const pid_t child = fork();
     if (child == 0) {
+        // Stopped as the program starts, before its first instruction.
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         execv(program[0], program);
         _exit(127);
     }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+        std::fprintf(stderr, "same_user_intruder: the program did not stop at its start\n");
+        return 2;
+    }
+    const EarlyView early = openProcess(child);
+    ptrace(PTRACE_DETACH, child, nullptr, nullptr);
+    if (early.memory < 0 || early.maps < 0 || early.environment < 0) {
+        std::fprintf(stderr, "same_user_intruder: the program's process could not be opened\n");
+        return 2;
+    }
     std::printf("started %d\n", child);
     std::fflush(stdout);
-    int status = 0;
+
+    char line[4096];
+    while (std::fgets(line, sizeof line, stdin) != nullptr) {
+        std::string command = line;
+        command.erase(command.find_last_not_of('\n') + 1);
+        if (command.starts_with("search ")) {
+            const auto [read, found] = search(early, command.substr(7));
+            std::printf("%s through what was opened at the start (%zu bytes read, environ %zu)\n",
+                        found ? "found" : "not found", read, readWhole(early.environment).size());
+            std::fflush(stdout);
+        }
+    }
+
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (WIFSIGNALED(status)) {
