@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// window_timer [--presses N X Y ROW_TOP ROW_BOTTOM [--tap X Y]] PROGRAM [ARG...]
+// window_timer [--until-drawn | --presses N X Y ROW_TOP ROW_BOTTOM [--tap X Y]] PROGRAM [ARG...]
 // Launches PROGRAM on the current X display and times it the way a person sees it, whatever
 // toolkit drew it: when its first top-level window is mapped, and when that window first shows
 // drawn content (at least three distinct colours on an 8-pixel grid: more than the background
-// the server paints on map), from X damage reports. Then its peak resident memory 1.5 s later,
-// and the CPU ticks it uses in the 5 s after that. With --presses it then clicks N times at
-// (X, Y) in the window through XTEST, and times each from the button's release to the first
-// damage to the band of rows ROW_TOP .. ROW_BOTTOM (where the new phrase shows); with --tap it
-// then clicks once at (X, Y) and counts the CPU ticks of the 5 s that follow a second's pause.
-// Prints one line:
-//   mapped-ms drawn-ms peak-KiB idle-ticks [press-ms... [idle-ticks-after-tap]]
-// The program is stopped at the end; it carries no measuring code of its own.
+// the server paints on map), from X damage reports. The window is PROGRAM's, or that of a child
+// of its (a program that draws its window in a child process). Then the window's process's peak
+// resident memory 1.5 s later, the CPU ticks it uses in the 5 s after that, and what PROGRAM's
+// own process keeps to itself where the window is a child's (its private resident memory). With
+// --presses it then clicks N times at (X, Y) in the window through XTEST, and times each from
+// the button's release to the first damage to the band of rows ROW_TOP .. ROW_BOTTOM (where the
+// new phrase shows); with --tap it then clicks once at (X, Y) and counts the CPU ticks of the 5 s
+// that follow a second's pause. Prints one line:
+//   mapped-ms drawn-ms peak-KiB idle-ticks first-process-private-KiB [press-ms... [idle-ticks]]
+// With --until-drawn it ends the window's process the moment its window is first drawn (so that
+// an instruction counter it runs under stops counting there) and prints "mapped-ms drawn-ms PID",
+// PID the window's process. The program is stopped at the end; it carries no measuring code of
+// its own.
 
 #include <algorithm>
 #include <chrono>
@@ -111,6 +116,36 @@ long statusKib(pid_t pid, const char* field)
     return -1;
 }
 
+// The parent of process `pid`, or -1.
+pid_t parentOf(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const auto end = text.rfind(')');
+    if (end == std::string::npos) {
+        return -1;
+    }
+    std::istringstream fields(text.substr(end + 2));
+    std::string state;
+    pid_t parent = -1;
+    fields >> state >> parent;
+    return parent;
+}
+
+// The resident memory process `pid` keeps to itself, shared with no other process.
+long privateKib(pid_t pid)
+{
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    long kib = 0;
+    while (std::getline(rollup, line)) {
+        if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0) {
+            kib += std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return kib;
+}
+
 long cpuTicks(pid_t pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -150,7 +185,11 @@ int main(int argc, char* argv[])
 {
     Presses presses;
     int first = 1;
-    if (argc > 6 && std::strcmp(argv[1], "--presses") == 0) {
+    bool untilDrawn = false;
+    if (argc > 2 && std::strcmp(argv[1], "--until-drawn") == 0) {
+        untilDrawn = true;
+        first = 2;
+    } else if (argc > 6 && std::strcmp(argv[1], "--presses") == 0) {
         presses = {std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
                    std::atoi(argv[6])};
         first = 7;
@@ -162,7 +201,8 @@ int main(int argc, char* argv[])
         }
     }
     if (first >= argc) {
-        die("usage: window_timer [--presses N X Y ROW_TOP ROW_BOTTOM] PROGRAM [ARG...]");
+        die("usage: window_timer [--until-drawn | --presses N X Y ROW_TOP ROW_BOTTOM [--tap X Y]] "
+            "PROGRAM [ARG...]");
     }
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -189,6 +229,7 @@ int main(int argc, char* argv[])
     }
 
     xcb_window_t window = XCB_NONE;
+    pid_t windowProcess = -1;
     double mappedMs = -1;
     double drawnMs = -1;
     xcb_damage_damage_t watch = xcb_generate_id(c);
@@ -200,9 +241,11 @@ int main(int argc, char* argv[])
         const int type = event->response_type & 0x7f;
         if (type == XCB_MAP_NOTIFY && window == XCB_NONE) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
-            if (windowPid(c, map->window, netWmPid) == program) {
+            const std::optional<pid_t> owner = windowPid(c, map->window, netWmPid);
+            if (owner && (*owner == program || parentOf(*owner) == program)) {
                 mappedMs = millisecondsSince(launched);
                 window = map->window;
+                windowProcess = *owner;
                 xcb_damage_create(c, watch, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
                 xcb_flush(c);
                 if (drawn(c, window)) {
@@ -218,10 +261,18 @@ int main(int argc, char* argv[])
         }
     }
 
+    if (untilDrawn) {
+        kill(windowProcess, SIGTERM);
+        std::printf("%.1f %.1f %d\n", mappedMs, drawnMs, windowProcess);
+        waitpid(program, nullptr, 0);
+        return 0;
+    }
+
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const long peakKib = statusKib(program, "VmHWM:");
-    const long idleTicks = idleTicksOver5Seconds(program);
-    std::printf("%.1f %.1f %ld %ld", mappedMs, drawnMs, peakKib, idleTicks);
+    const long peakKib = statusKib(windowProcess, "VmHWM:");
+    const long idleTicks = idleTicksOver5Seconds(windowProcess);
+    const long firstPrivateKib = windowProcess == program ? 0 : privateKib(program);
+    std::printf("%.1f %.1f %ld %ld %ld", mappedMs, drawnMs, peakKib, idleTicks, firstPrivateKib);
 
     // Each press: onto the button, a pause for its hover state to settle, press, release, and
     // the time to the first damage of the row band; then off the button so no tooltip opens.
@@ -278,7 +329,7 @@ int main(int argc, char* argv[])
         xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(c);
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        std::printf(" %ld", idleTicksOver5Seconds(program));
+        std::printf(" %ld", idleTicksOver5Seconds(windowProcess));
     }
     std::printf("\n");
     kill(program, SIGTERM);
