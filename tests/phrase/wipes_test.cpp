@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the phrase core wipes, seen without any help from the allocator: wipe() clears all it is
-// given, and the random bytes that decided a phrase are gone from the block getList() hands back
-// to the heap (support/freed_blocks.h looks at each block as it is freed).
+// given, the random bytes that decided a phrase are gone from the block getList() hands back to
+// the heap (support/freed_blocks.h looks at each block as it is freed), and the indexes it drew
+// from the stack its frame was in.
 
 #include "phrase/sampler.h"
 #include "phrase/wipe.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -90,6 +92,61 @@ TEST(GetList, HandsNoRandomByteBackToTheHeap)
     }
     EXPECT_EQ(source.given(0, 2100), copy.given(0, 2100)) << "the source drew other bytes";
     EXPECT_EQ(words.size(), kSampleSize);
+}
+
+// How many times `needle` lies in the stack below the caller's frame, where the frames of the
+// calls it has just made were.
+[[gnu::noinline]] std::size_t timesInStackBelow(std::span<const std::byte> needle)
+{
+    std::array<std::byte, 64 * 1024> below;
+    // What the frames before left there, as far as the compiler knows written by the asm.
+    asm volatile("" : : "r"(below.data()) : "memory");
+    std::size_t times = 0;
+    for (auto at = below.begin();
+         (at = std::search(at, below.end(), needle.begin(), needle.end())) != below.end(); ++at) {
+        ++times;
+    }
+    return times;
+}
+
+// Runs `call` from a frame 4 KiB deep, so that the frames it makes lie well within the stack
+// timesInStackBelow() reads, however the compiler lays its own frame out.
+template <typename Call> [[gnu::noinline]] auto deeper(Call&& call)
+{
+    std::array<std::byte, 4096> padding;
+    asm volatile("" : : "r"(padding.data()) : "memory");
+    return call();
+}
+
+// A frame that keeps `bytes` and is left unwiped.
+[[gnu::noinline]] void leaveInAFrame(std::span<const std::byte> bytes)
+{
+    std::array<std::byte, 256> frame{};
+    std::copy(bytes.begin(), bytes.end(), frame.begin());
+    asm volatile("" : : "r"(frame.data()) : "memory");
+}
+
+TEST(GetList, LeavesNoDrawnIndexInItsFrame)
+{
+    const auto list = bip39EnglishWords();
+    PatternSource copy;
+    const std::vector<std::string> drawn = getList(list, copy);
+    std::array<std::size_t, kSampleSize> indexes{};
+    std::transform(drawn.begin(), drawn.end(), indexes.begin(), [&](const std::string& word) {
+        return static_cast<std::size_t>(std::find(list.begin(), list.end(), word) - list.begin());
+    });
+    const auto needle = std::as_bytes(std::span(indexes));
+
+    // Looked at straight after the draw, before other calls' frames are written over its own.
+    PatternSource source;
+    const std::vector<std::string> again = deeper([&] { return getList(list, source); });
+    const std::size_t left = timesInStackBelow(needle);
+    EXPECT_EQ(again, drawn) << "the same source drew another phrase";
+    EXPECT_EQ(left, 0u) << "the drawn indexes were left in the stack";
+
+    // The watch itself.
+    deeper([&] { leaveInAFrame(needle); });
+    EXPECT_GT(timesInStackBelow(needle), 0u) << "the watch missed indexes left in a frame";
 }
 
 // The watch itself: a block freed with a needle in it is counted, one wiped first is not.
