@@ -25,6 +25,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <set>
 #include <signal.h>
 #include <sstream>
@@ -179,6 +180,30 @@ long idleTicksOver5Seconds(pid_t pid)
     return cpuTicks(pid) - before;
 }
 
+// The display's next event; dies if the program ends first, as one that fails before showing its
+// window does, so that a benchmark run stops and says why instead of waiting for ever.
+Reply<xcb_generic_event_t> nextEvent(xcb_connection_t* c, pid_t program)
+{
+    pollfd display{xcb_get_file_descriptor(c), POLLIN, 0};
+    for (;;) {
+        if (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            return {event, &std::free};
+        }
+        if (xcb_connection_has_error(c)) {
+            die("the display connection broke");
+        }
+        int status = 0;
+        if (waitpid(program, &status, WNOHANG) == program) {
+            std::fprintf(stderr,
+                         "window_timer: the program ended (%s %d) before its window was drawn\n",
+                         WIFSIGNALED(status) ? "signal" : "exit status",
+                         WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+            std::exit(1);
+        }
+        poll(&display, 1, 100);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -234,10 +259,7 @@ int main(int argc, char* argv[])
     double drawnMs = -1;
     xcb_damage_damage_t watch = xcb_generate_id(c);
     while (drawnMs < 0) {
-        Reply<xcb_generic_event_t> event(xcb_wait_for_event(c), &std::free);
-        if (!event) {
-            die("the display connection broke");
-        }
+        const Reply<xcb_generic_event_t> event = nextEvent(c, program);
         const int type = event->response_type & 0x7f;
         if (type == XCB_MAP_NOTIFY && window == XCB_NONE) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
