@@ -157,22 +157,24 @@ void settle(const Allocator& serving) noexcept
     resizing.store(wipes ? &wipeAndResize : serving.realloc, std::memory_order_relaxed);
 }
 
-void lookUpThenRelease(void* block) noexcept
+// The allocator to call now; once it has been found, free and realloc are settled on it.
+const Allocator& settled() noexcept
 {
     const Allocator& serving = allocator();
     if (&serving == &found) {
         settle(serving);
     }
-    serving.free(block);
+    return serving;
+}
+
+void lookUpThenRelease(void* block) noexcept
+{
+    settled().free(block);
 }
 
 void* lookUpThenResize(void* block, std::size_t size) noexcept
 {
-    const Allocator& serving = allocator();
-    if (&serving == &found) {
-        settle(serving);
-    }
-    return serving.realloc(block, size);
+    return settled().realloc(block, size);
 }
 
 } // namespace
@@ -195,10 +197,7 @@ void wipeFreedMemoryFromNowOn() noexcept
 {
     wiping.store(true, std::memory_order_relaxed);
     // Where the allocator is still being looked up, the look-up settles it.
-    const Allocator& serving = allocator();
-    if (&serving == &found) {
-        settle(serving);
-    }
+    settled();
 }
 
 std::optional<std::string> whyFreedMemoryIsNotWiped()
