@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "linkedqmlmodule.h"
 #include "protection/earlystart.h"
 #include "protection/freedmemory.h"
 #include "protection/processprotection.h"
@@ -10,15 +11,14 @@
 #include "shell/startup.h"
 
 #include <QQmlApplicationEngine>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
+VANTRE_LINK_QML_MODULE(Vantre_Home)
+VANTRE_LINK_QML_MODULE(Vantre_Services)
+VANTRE_LINK_QML_MODULE(Vantre_Shell)
+VANTRE_LINK_QML_MODULE(Vantre_Style)
 
 int main(int argc, char* argv[])
 {

@@ -4,12 +4,14 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QtQml/QQmlExtensionPlugin>
 
-Q_IMPORT_QML_PLUGIN(Vantre_FloorPlugin)
+// Generated with the module; referred to so that the linker keeps it, as Vantre does.
+void qml_register_types_Vantre_Floor();
 
 int main(int argc, char* argv[])
 {
+    volatile auto registration = &qml_register_types_Vantre_Floor;
+    static_cast<void>(registration);
     QGuiApplication app(argc, argv);
 
     QQmlApplicationEngine engine;

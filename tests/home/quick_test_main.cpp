@@ -2,6 +2,7 @@
 // Runs the QML tests of the home screen in US English, with the application's QML modules
 // linked in.
 
+#include "linkedqmlmodule.h"
 #include "shell/startup.h"
 #include "support/in_process_clipboard_rival.h"
 #include "support/look.h"
@@ -13,14 +14,13 @@
 #include <QLocale>
 #include <QQmlEngine>
 #include <QRegularExpression>
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 
 #include <optional>
 
-Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
+VANTRE_LINK_QML_MODULE(Vantre_Home)
+VANTRE_LINK_QML_MODULE(Vantre_Services)
+VANTRE_LINK_QML_MODULE(Vantre_Style)
 
 namespace {
 

@@ -3,6 +3,7 @@
 // the home screen's controls as Qt's accessibility layer reports them, their press actions, and
 // what a screen reader is asked to speak: the copy confirmation and each new phrase.
 
+#include "linkedqmlmodule.h"
 #include "shell/shellloader.h"
 #include "support/in_process_clipboard_rival.h"
 
@@ -14,16 +15,15 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 #include <private/qguiapplication_p.h>
 
-Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
+VANTRE_LINK_QML_MODULE(Vantre_Home)
+VANTRE_LINK_QML_MODULE(Vantre_Services)
+VANTRE_LINK_QML_MODULE(Vantre_Shell)
+VANTRE_LINK_QML_MODULE(Vantre_Style)
 
 namespace {
 

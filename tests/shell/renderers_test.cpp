@@ -7,6 +7,7 @@
 // pixel. The pictures stay in the build folder; a build given another build's pictures
 // (VANTRE_REFERENCE_PICTURES, drawn by another Qt) compares its own with them too.
 
+#include "linkedqmlmodule.h"
 #include "shell/shellloader.h"
 #include "support/look.h"
 
@@ -17,12 +18,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
-Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
+VANTRE_LINK_QML_MODULE(Vantre_Home)
+VANTRE_LINK_QML_MODULE(Vantre_Services)
+VANTRE_LINK_QML_MODULE(Vantre_Shell)
+VANTRE_LINK_QML_MODULE(Vantre_Style)
 
 namespace {
 

@@ -6,6 +6,7 @@
 // take the theme's font is drawn in DejaVu Sans and named here; a text whose colour was left to
 // Qt's default (opaque black) is too.
 
+#include "linkedqmlmodule.h"
 #include "shell/shellloader.h"
 
 #include <QFontInfo>
@@ -15,14 +16,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Vantre_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
+VANTRE_LINK_QML_MODULE(Vantre_Home)
+VANTRE_LINK_QML_MODULE(Vantre_Services)
+VANTRE_LINK_QML_MODULE(Vantre_Shell)
+VANTRE_LINK_QML_MODULE(Vantre_Style)
 
 namespace {
 

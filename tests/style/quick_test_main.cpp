@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the QML tests of the style's controls, with the style's QML module linked in.
 
+#include "linkedqmlmodule.h"
+
 #include <QQmlEngine>
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 
-Q_IMPORT_QML_PLUGIN(Vantre_StylePlugin)
+VANTRE_LINK_QML_MODULE(Vantre_Style)
 
 namespace {
 
