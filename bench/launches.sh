@@ -38,3 +38,13 @@ spread() {
     END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
           printf "%.3f (from %.3f to %.3f over %d rounds)", m, v[1], v[NR], NR }'
 }
+
+# median_interval: the median of the numbers on standard input, and the 95 % confidence interval
+# of that median from their order statistics, which holds whatever their distribution:
+# "M (95 % interval A to B, N rounds)".
+median_interval() {
+  sort -n | awk '{ v[NR] = $1 }
+    END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+          k = int(NR / 2 - 0.98 * sqrt(NR)); if (k < 1) k = 1
+          printf "%.3f (95 %% interval %.3f to %.3f, %d rounds)", m, v[k], v[NR + 1 - k], NR }'
+}
